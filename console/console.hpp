@@ -1,0 +1,78 @@
+#pragma once
+
+#include "console/line_editor.hpp"
+#include "console/text_file.hpp"
+#include "console/virtual_screen.hpp"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+class FileSystem;
+class Launcher;
+class Pauser;
+class Speaker;
+class Terminal;
+
+struct ConsoleBackends {
+    Terminal& terminal;
+    Speaker& speaker;
+    Pauser& pauser;
+    Launcher& launcher;
+    FileSystem& fileSystem;
+};
+
+// Everything a program shows, reads, stores or plays goes through here. The
+// virtual screen changes first; the backends follow.
+class Console {
+public:
+    explicit Console(const ConsoleBackends& backends);
+
+    const VirtualScreen& screen() const { return screen_; }
+
+    // Screen
+    void clearScreen();
+    void locate(int row, int column);
+    void setColors(float foreground, float background);
+    void setWidth(int columns);
+    void printText(std::string_view text);
+    void printLine(std::string_view text = {});
+    void printNumber(float value, bool endLine);
+
+    // Keyboard
+    std::string promptInput(std::string_view prompt, bool withQuestionMark);
+    std::string lineInput();
+
+    // Sound and counted pauses
+    void playTone(float frequency, float ticks);
+    void endMelody();
+    void pause(double steps);
+
+    // Files
+    void openInput(std::string_view name) { file_.openInput(name); }
+    void openOutput(std::string_view name) { file_.openOutput(name); }
+    std::string readField() { return file_.readField(); }
+    std::string readWholeLine() { return file_.readWholeLine(); }
+    bool atEnd() { return file_.atEnd(); }
+    void writeLine(std::string_view text) { file_.writeLine(text); }
+    void writeRecord(std::span<const RecordValue> values) { file_.writeRecord(values); }
+    void close() { file_.close(); }
+
+    // Programs
+    [[noreturn]] void runProgram(std::string_view name);
+    [[noreturn]] void endProgram();
+
+private:
+    // The way X ends the program, for Ctrl-C and the end of input too.
+    [[noreturn]] void stopAsRequested();
+    void present();
+
+    VirtualScreen screen_;
+    ConsoleBackends backends_;
+    LineEditor editor_;
+    TextFile file_;
+};
+
+}  // namespace vek

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace vek {
+
+// The Unicode form of a code page 437 byte. Codes 1 to 31 and 127 give the PC's
+// glyphs (27 is U+2190), so no byte ever reaches a terminal as a control.
+char32_t cp437ToUnicode(std::uint8_t byte);
+
+// The byte that shows this character, for typed keys; nothing when code page 437
+// has no such character. Byte 0 is never the answer: it shows as a blank.
+std::optional<std::uint8_t> unicodeToCp437(char32_t character);
+
+}  // namespace vek

@@ -1,0 +1,52 @@
+#include "console/exec_launcher.hpp"
+
+#include "console/run_failure.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <linux/close_range.h>
+
+namespace vek {
+
+std::filesystem::path ExecLauncher::pathOf(std::string_view program)
+{
+    if (program.empty() || program.find_first_of(std::string_view("/\\\0", 3)) != program.npos ||
+        program == "." || program == "..")
+        return {};
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    std::string name(program);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return self.parent_path() / name;
+}
+
+bool ExecLauncher::exists(std::string_view program) const
+{
+    const auto path = pathOf(program);
+    struct stat status {};
+    return !path.empty() && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_mode & 0111) != 0;
+}
+
+void ExecLauncher::replaceProcess(std::string_view program)
+{
+    const auto path = pathOf(program);
+    if (path.empty())
+        throw RunFailure(FailureKind::NotFound);
+    // Marked rather than closed: when the exec fails, every owner still has its descriptor.
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+    const std::string file = path.string();
+    char* const arguments[] = {const_cast<char*>(file.c_str()), nullptr};
+    execv(file.c_str(), arguments);
+    throw RunFailure(errno == ENOENT ? FailureKind::NotFound : FailureKind::Other);
+}
+
+}  // namespace vek

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+// What a system call gave back: its value, or the errno that made it fail.
+template <class T>
+struct SystemResult {
+    T value{};
+    int error = 0;
+    bool failed() const { return error != 0; }
+};
+
+enum class FileType { Regular, Directory, SymbolicLink, Other };
+
+struct FileStatus {
+    FileType type = FileType::Other;
+    unsigned mode = 0;  // permission bits, 07777
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+};
+
+// Every system call the file channel makes, so that tests can make any of them
+// fail. Names are bare names in the working directory; functions that give only
+// an outcome return 0 or the errno.
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+
+    virtual SystemResult<std::vector<std::string>> listNames() = 0;
+    virtual SystemResult<FileStatus> status(std::string_view name, bool followLinks) = 0;
+
+    // Opened without blocking, so that a FIFO cannot hold the program up before
+    // its type is known; makeBlocking follows once it is known to be a file.
+    virtual SystemResult<int> openForReading(std::string_view name) = 0;
+    virtual SystemResult<FileStatus> statusOf(int descriptor) = 0;
+    virtual int makeBlocking(int descriptor) = 0;
+    virtual SystemResult<std::size_t> read(int descriptor, std::span<char> buffer) = 0;
+
+    // Fails with EEXIST when the name is taken; never follows a link.
+    virtual SystemResult<int> createExclusive(std::string_view name, unsigned mode) = 0;
+    virtual SystemResult<std::size_t> write(int descriptor, std::span<const char> bytes) = 0;
+    virtual int changeOwner(int descriptor, std::uint32_t owner, std::uint32_t group) = 0;
+    virtual int changeMode(int descriptor, unsigned mode) = 0;
+    virtual int sync(int descriptor) = 0;
+    virtual int close(int descriptor) = 0;
+    virtual int rename(std::string_view from, std::string_view to) = 0;
+    virtual int remove(std::string_view name) = 0;
+    virtual int syncDirectory() = 0;
+
+    virtual bool runsAsRoot() = 0;
+};
+
+}  // namespace vek

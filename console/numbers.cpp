@@ -1,0 +1,116 @@
+#include "console/numbers.hpp"
+
+#include "console/run_failure.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace vek {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The longest prefix of the text that the number grammar accepts, without the
+// leading blanks and the plus sign.
+std::string numberPrefix(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    std::string number;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        if (text[at] == '-') number += '-';
+        ++at;
+    }
+    bool anyDigit = false;
+    while (at < text.size() && isDigit(text[at])) {
+        number += text[at++];
+        anyDigit = true;
+    }
+    if (at < text.size() && text[at] == '.') {
+        number += text[at++];
+        while (at < text.size() && isDigit(text[at])) {
+            number += text[at++];
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) return {};
+    // An exponent counts only with at least one digit: 1e reads as 1.
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+        std::size_t next = at + 1;
+        std::string exponent = "e";
+        if (next < text.size() && (text[next] == '+' || text[next] == '-'))
+            exponent += text[next++];
+        if (next < text.size() && isDigit(text[next])) {
+            while (next < text.size() && isDigit(text[next]))
+                exponent += text[next++];
+            number += exponent;
+        }
+    }
+    return number;
+}
+
+// strtof follows LC_NUMERIC, which the terminal's locale may set to a decimal comma.
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+}  // namespace
+
+float numericValue(std::string_view text)
+{
+    const std::string number = numberPrefix(text);
+    if (number.empty()) return 0.0f;
+    errno = 0;
+    const float value = strtof_l(number.c_str(), nullptr, cLocale());
+    if (errno == ERANGE && std::isinf(value)) throw RunFailure(FailureKind::Other);
+    return value == 0.0f ? 0.0f : value;  // no negative zero on screen or on disk
+}
+
+float roundToInteger(float value)
+{
+    return std::nearbyint(value);
+}
+
+std::string shortestDecimal(float value)
+{
+    if (value == 0.0f) return "0";
+    const auto format = [value](int precision) {
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::general, precision)
+                             .ptr;
+        return std::string(buffer, end);
+    };
+    std::string text;
+    for (int precision = 1; precision <= 7; ++precision) {
+        text = format(precision);
+        if (strtof_l(text.c_str(), nullptr, cLocale()) == value) break;
+    }
+    // The general form takes an exponent as soon as the whole part has more
+    // digits than the precision (50 would be 5e+01); up to seven digits, write
+    // them out.
+    if (const auto e = text.find('e'); e != std::string::npos) {
+        const int exponent = std::atoi(text.c_str() + e + 1);
+        if (exponent >= 0 && exponent < 7) text = format(exponent + 1);
+    }
+    if (const auto e = text.find('e'); e != std::string::npos) text[e] = 'E';
+    return text;
+}
+
+std::string numberField(float value)
+{
+    if (value < 0.0f) return "-" + shortestDecimal(-value) + " ";
+    return " " + shortestDecimal(value) + " ";
+}
+
+}  // namespace vek

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "console/file_system.hpp"
+
+namespace vek {
+
+// The real system calls, on the current working directory only: a name that is
+// not a bare entry of it fails with ENOENT before any call is made.
+class PosixFileSystem : public FileSystem {
+  public:
+    SystemResult<std::vector<std::string>> listNames() override;
+    SystemResult<FileStatus> status(std::string_view name, bool followLinks) override;
+
+    SystemResult<int> openForReading(std::string_view name) override;
+    SystemResult<FileStatus> statusOf(int descriptor) override;
+    int makeBlocking(int descriptor) override;
+    SystemResult<std::size_t> read(int descriptor, std::span<char> buffer) override;
+
+    SystemResult<int> createExclusive(std::string_view name, unsigned mode) override;
+    SystemResult<std::size_t> write(int descriptor, std::span<const char> bytes) override;
+    int changeOwner(int descriptor, std::uint32_t owner, std::uint32_t group) override;
+    int changeMode(int descriptor, unsigned mode) override;
+    int sync(int descriptor) override;
+    int close(int descriptor) override;
+    int rename(std::string_view from, std::string_view to) override;
+    int remove(std::string_view name) override;
+    int syncDirectory() override;
+
+    bool runsAsRoot() override;
+};
+
+}  // namespace vek

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vek {
+
+class VirtualScreen;
+
+struct KeyEvent {
+    enum class Kind {
+        Character,  // a printable code page 437 byte
+        Enter,
+        Backspace,
+        Stop,  // Ctrl-C, a terminating signal, a hang-up or the end of input
+    };
+    Kind kind = Kind::Stop;
+    std::uint8_t byte = 0;
+};
+
+// Where the virtual screen is shown and keys come from.
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    // Makes the terminal show the screen as it stands now.
+    virtual void show(const VirtualScreen& screen) = 0;
+    // Waits for the next key; the screen is kept up to date meanwhile (resize).
+    virtual KeyEvent nextKey(const VirtualScreen& screen) = 0;
+    // Just before another program takes over this process: the modes the terminal
+    // had at start, the picture left as it stands.
+    virtual void handOver() = 0;
+    // The hand-over failed: back to the drill's own modes.
+    virtual void resumeAfterHandOver() = 0;
+};
+
+}  // namespace vek

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vek {
+
+class Console;
+
+void showLoadingScreen(Console& console);
+
+}  // namespace vek

@@ -1,0 +1,84 @@
+#include "drill/frame/run_drill.hpp"
+
+#include "console/console.hpp"
+#include "console/run_failure.hpp"
+#include "drill/frame/drill_state.hpp"
+#include "drill/frame/failure_recovery.hpp"
+#include "drill/frame/loading_screen.hpp"
+#include "drill/frame/main_menu.hpp"
+#include "drill/frame/next_screen.hpp"
+#include "drill/frame/read_settings.hpp"
+#include "drill/extras/common_words.hpp"
+#include "drill/frame/title_screen.hpp"
+#include "drill/lesson/unit_selection.hpp"
+#include "drill/parameters/parameter_screens.hpp"
+
+#include <exception>
+#include <optional>
+
+namespace vek {
+
+namespace {
+
+NextScreen runScreen(NextScreen screen, Console& console, DrillState& state)
+{
+    switch (screen) {
+    case NextScreen::Start:
+        readSettings(console, state.settings);
+        return NextScreen::TitleScreen;
+    case NextScreen::TitleScreen:
+        showTitleScreen(console);
+        return NextScreen::MainMenu;
+    case NextScreen::MainMenu:
+        return showMainMenu(console, state);
+    case NextScreen::Information:
+        showLoadingScreen(console);
+        console.runProgram("QUILMAR");
+    case NextScreen::Lessons:
+        return showStructureScreen(console, state);
+    case NextScreen::SetNumberPrompt:
+        return resumeAtSetNumberPrompt(console, state);
+    case NextScreen::UnitNumberPrompt:
+        return resumeAtUnitNumberPrompt(console, state);
+    case NextScreen::Parameters:
+        runParameterScreens(console, state);
+        return NextScreen::MainMenu;
+    case NextScreen::CommonWords:
+        showCommonWords(console);
+        return NextScreen::MainMenu;
+    case NextScreen::Editor:
+        break;
+    }
+    // Not built yet: back to the menu.
+    console.clearScreen();
+    return NextScreen::MainMenu;
+}
+
+}  // namespace
+
+int runDrill(Console& console, DrillState& state)
+{
+    NextScreen next = NextScreen::Start;
+    std::optional<FailureKind> failure;
+    for (;;) {
+        try {
+            if (failure) {
+                const FailureKind kind = *failure;
+                failure.reset();
+                next = recoverFromFailure(kind, console, state);
+            } else {
+                next = runScreen(next, console, state);
+            }
+        } catch (const ReturnToMenu&) {
+            next = NextScreen::MainMenu;
+        } catch (const RunFailure& raised) {
+            failure = raised.kind();
+        } catch (const LeaveProgram&) {
+            return 0;
+        } catch (const std::exception&) {
+            failure = FailureKind::Other;  // out of memory and the like: a failure like any other
+        }
+    }
+}
+
+}  // namespace vek

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vek {
+
+class Console;
+
+void showTitleScreen(Console& console);
+
+}  // namespace vek

@@ -1,0 +1,122 @@
+#include "drill/lesson/answer_matching.hpp"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace vek {
+
+namespace {
+
+constexpr char blank = ' ';
+
+struct AccentCode {
+    char letter;
+    char marker;
+    unsigned char code;
+};
+
+// Lower-case letters only: there are no accented capitals.
+constexpr std::array<AccentCode, 10> accentCodeTable = {{
+    {'e', '\'', 130},
+    {'a', '`', 133},
+    {'e', '`', 138},
+    {'u', '`', 151},
+    {'a', '^', 131},
+    {'e', '^', 136},
+    {'i', '^', 140},
+    {'o', '^', 147},
+    {'u', '^', 150},
+    {'c', '&', 135},
+}};
+
+std::optional<char> accentedLetter(char letter, char marker)
+{
+    for (const AccentCode& entry : accentCodeTable)
+        if (entry.letter == letter && entry.marker == marker) return static_cast<char>(entry.code);
+    return std::nullopt;
+}
+
+// Which bytes lie inside a pair of matching parentheses, the parentheses
+// included. A parenthesis without its partner is ordinary text.
+std::vector<bool> noteBytes(std::string_view text)
+{
+    std::vector<int> depthChange(text.size() + 1, 0);
+    std::vector<std::size_t> opened;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            opened.push_back(i);
+        } else if (text[i] == ')' && !opened.empty()) {
+            ++depthChange[opened.back()];
+            --depthChange[i + 1];
+            opened.pop_back();
+        }
+    }
+    std::vector<bool> inNote(text.size(), false);
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        depth += depthChange[i];
+        inNote[i] = depth > 0;
+    }
+    return inNote;
+}
+
+bool holdsNote(std::string_view text)
+{
+    for (const bool inNote : noteBytes(text))
+        if (inNote) return true;
+    return false;
+}
+
+// The text with its notes taken out, blanks runs made single, ends trimmed.
+std::string withoutNotes(std::string_view text)
+{
+    const std::vector<bool> inNote = noteBytes(text);
+    std::string bare;
+    bool blankPending = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (inNote[i]) continue;
+        if (text[i] == blank) {
+            blankPending = !bare.empty();
+            continue;
+        }
+        if (blankPending) bare += blank;
+        blankPending = false;
+        bare += text[i];
+    }
+    return bare;
+}
+
+}  // namespace
+
+std::string normaliseAnswer(std::string_view typed)
+{
+    const std::size_t first = typed.find_first_not_of(blank);
+    if (first == std::string_view::npos) return {};
+    std::string text(typed.substr(first, typed.find_last_not_of(blank) - first + 1));
+
+    // The length is taken once: after a conversion the text is shorter, and
+    // reading goes on behind the marker that was removed.
+    const std::size_t length = text.size();
+    for (std::size_t position = 2; position <= length; ++position) {
+        if (position > text.size()) continue;
+        const std::size_t current = position - 1;
+        if (const auto accented = accentedLetter(text[current - 1], text[current])) {
+            text[current - 1] = *accented;
+            text.erase(current, 1);
+        }
+    }
+    return text;
+}
+
+bool answersMatch(std::string_view normalised, std::string_view expected)
+{
+    if (!holdsNote(expected)) return normalised == expected;
+    const std::string bareExpected = withoutNotes(expected);
+    // An answer that is nothing but a note has to be typed as it stands.
+    if (bareExpected.empty()) return normalised == expected;
+    return withoutNotes(normalised) == bareExpected;
+}
+
+}  // namespace vek

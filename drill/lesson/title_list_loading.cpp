@@ -1,0 +1,21 @@
+#include "drill/lesson/title_list_loading.hpp"
+
+#include "console/console.hpp"
+#include "drill/frame/drill_state.hpp"
+
+#include <string>
+
+namespace vek {
+
+void loadTitleList(Console& console, DrillState& state, std::string_view setText)
+{
+    state.fileContext = FileContext::ReadingTitleList;
+    console.openInput("set" + std::string(setText) + ".FRN");
+    for (std::string& title : state.titleList.titles) {
+        title = console.readField();
+        if (console.atEnd()) break;
+    }
+    console.close();
+}
+
+}  // namespace vek

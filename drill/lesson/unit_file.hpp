@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+struct UnitItem {
+    std::string english;
+    std::string french;
+    std::string phonetic;
+};
+
+// The loaded unit: its name as typed, its 20 items in file order, and the
+// question and answer of each item as the direction chose them. A file longer
+// than 20 items keeps its further lines, which go back unchanged after the
+// rotated ones.
+struct UnitFile {
+    std::string unitText;
+    std::array<UnitItem, 20> items;
+    std::array<std::string, 20> questions;
+    std::array<std::string, 20> answers;
+    std::vector<std::string> linesAfterItems;
+};
+
+// Unit text 3 names FR3.DAT, 03 another file, FR03.DAT.
+inline std::string unitFileName(std::string_view unitText)
+{
+    return "FR" + std::string(unitText) + ".DAT";
+}
+
+}  // namespace vek

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drill/frame/next_screen.hpp"
+
+namespace vek {
+
+class Console;
+struct DrillState;
+
+// Asks for the unit number on the current screen until it is at least 1, loads
+// that unit and runs the lesson; the main menu follows.
+NextScreen askUnitNumber(Console& console, DrillState& state);
+
+}  // namespace vek

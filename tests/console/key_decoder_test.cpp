@@ -1,0 +1,159 @@
+#include "console/key_decoder.hpp"
+
+#include "console/cp437.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace vek {
+
+namespace {
+
+using Kind = KeyEvent::Kind;
+
+// The events as a text: a byte for each character, and <E>, <B>, <S> for the rest.
+std::string described(std::string_view bytes)
+{
+    std::string text;
+    for (const KeyEvent& key : decodeKeys(bytes)) {
+        switch (key.kind) {
+        case Kind::Character:
+            text += static_cast<char>(key.byte);
+            break;
+        case Kind::Enter:
+            text += "<E>";
+            break;
+        case Kind::Backspace:
+            text += "<B>";
+            break;
+        case Kind::Stop:
+            text += "<S>";
+            break;
+        }
+    }
+    return text;
+}
+
+std::string utf8(char32_t c)
+{
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(KeyDecoder, TurnsKeysIntoEvents)
+{
+    struct Case {
+        std::string_view bytes;
+        std::string events;
+    };
+    const Case cases[] = {
+        {"abc 1,\"", "abc 1,\""},
+        {"a\rb\nc", "a<E>b<E>c"},
+        {"ab\x7f\x08", "ab<B><B>"},
+        {"a\x03z", "a<S>z"},
+        // Other controls: tab, ^D, ^Z, ^\, NUL, bell.
+        {std::string_view("\t\x04\x1a\x1c\0\x07q", 7), "q"},
+        // Letters of the drill typed directly become their code page 437 bytes.
+        {"\xc3\xa9\xc3\xa2\xc3\xa7\xc3\xb9\xc3\xb1", "\x82\x83\x87\x97\xa4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bytes));
+        EXPECT_EQ(described(c.bytes), c.events);
+    }
+}
+
+TEST(KeyDecoder, IgnoresEscapeSequencesButNotTheKeysAfterThem)
+{
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        std::string events;
+    };
+    const Case cases[] = {
+        {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[Dx", "x"},
+        {"application arrows and F1 to F4", "\x1bOA\x1bOP\x1bOSx", "x"},
+        {"F5, F12, Delete, Page Up", "\x1b[15~\x1b[24~\x1b[3~\x1b[5~x", "x"},
+        {"modified arrow", "\x1b[1;5Cx", "x"},
+        {"paste markers around text", "\x1b[200~hi\x1b[201~", "hi"},
+        {"lone escape, then a key", "\x1bq", "q"},
+        {"alt-enter", "\x1b\r", "<E>"},
+        {"sequence broken off by ENTER", "\x1b[12\r", "<E>"},
+        {"sequence broken off by Ctrl-C", "\x1b[1;\x03", "<S>"},
+        {"two escapes", "\x1b\x1b[Ax", "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(described(c.bytes), c.events);
+    }
+}
+
+TEST(KeyDecoder, RefusesWhatCodePage437LacksAndMalformedUtf8)
+{
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        std::string events;
+    };
+    const Case cases[] = {
+        {"euro sign", "a\xe2\x82\xac" "b", "ab"},
+        {"emoji", "a\xf0\x9f\x98\x80" "b", "ab"},
+        {"C1 control U+0085", "a\xc2\x85" "b", "ab"},
+        {"overlong slash", "a\xc0\xaf" "b", "ab"},
+        {"overlong three bytes", "a\xe0\x80\xaf" "b", "ab"},
+        {"surrogate", "a\xed\xa0\x80" "b", "ab"},
+        {"stray continuation", "a\x80\xbf" "b", "ab"},
+        {"cut short by an ASCII key", "a\xc3" "b", "ab"},
+        {"cut short by a new character", "\xe2\x82\xc3\xa9", "\x82"},
+        {"beyond U+10FFFF", "a\xf4\x90\x80\x80" "b", "ab"},
+        {"bytes UTF-8 never uses", "a\xf8\xfe\xff" "b", "ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(described(c.bytes), c.events);
+    }
+}
+
+TEST(KeyDecoder, EveryCharacterOfCodePage437TypedGivesItsByte)
+{
+    // Code 0 shows as a blank and is never typed.
+    for (int byte = 1; byte < 256; ++byte) {
+        const char32_t character = cp437ToUnicode(static_cast<std::uint8_t>(byte));
+        SCOPED_TRACE(byte);
+        const auto events = decodeKeys(utf8(character));
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, Kind::Character);
+        EXPECT_EQ(events[0].byte, byte);
+        EXPECT_EQ(cp437ToUnicode(events[0].byte), character);
+    }
+    // The glyphs of the low codes arrive as those codes, shown as the same glyphs.
+    EXPECT_EQ(described(utf8(U'\u2190')), "\x1b");
+    EXPECT_EQ(described(utf8(U'\u263A')), "\x01");
+}
+
+TEST(KeyDecoder, StaysInStepThroughALongPaste)
+{
+    std::string paste;
+    for (int i = 0; i < 100000; ++i)
+        paste += "\xc3\xa9\x1b[200~x";
+    KeyDecoder decoder;
+    std::size_t characters = 0;
+    for (const char c : paste)
+        if (decoder.feed(static_cast<std::uint8_t>(c)))
+            ++characters;
+    EXPECT_EQ(characters, 200000u);
+    EXPECT_EQ(decoder.feed('\r')->kind, Kind::Enter);
+}
+
+}  // namespace vek

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drill/frame/drill_state.hpp"
+#include "support/temp_work_dir.hpp"
+#include "support/test_console.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vek::test {
+
+inline std::string trimmed(const std::string& row)
+{
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+// A fresh working directory, a scripted console and the drill's state.
+class FrameTest : public ::testing::Test {
+protected:
+    TempWorkDir workDir;
+    TestConsole console;
+    DrillState state;
+
+    void writeSettings(std::string_view bytes) { workDir.writeFile("Vek.dat", bytes); }
+};
+
+}  // namespace vek::test

@@ -1,0 +1,121 @@
+#include "drill/lesson/answer_matching.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace vek {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(NormaliseAnswer, TrimsAndTurnsAccentCodesIntoLetters)
+{
+    struct Case {
+        std::string typed;
+        std::string normalised;
+    };
+    const Case cases[] = {
+        {"  e'le`ve ", "\x82l\x8ave"},
+        {"ca&", "ca&"},
+        {"A^", "A^"},
+        {"E'", "E'"},
+        {"c&a", "\x87"
+                "a"},
+        {"presqu'i^le", "presqu'\x8cle"},
+        {"l'eau", "l'eau"},
+        {"c'est", "c'est"},
+        {"e''", "\x82'"},
+        {"'e", "'e"},
+        {"'e'", "'\x82"},
+        {"o^u`", "\x93\x97"},
+        {"a^e^i^o^u^", "\x83\x88\x8c\x93\x96"},
+        {"a`e`u`", "\x85\x8a\x97"},
+        {"e^'", "\x88'"},  // a made letter takes no further marker
+        {"e'e'", "\x82\x82"},
+        {"", ""},
+        {"   ", ""},
+        {" x ", "x"},
+        {"'", "'"},
+        {"\x82", "\x82"},
+        {"la  maison", "la  maison"},
+        {"\tla maison\t", "\tla maison\t"},  // a tab is no blank
+        {std::string(127, 'e') + std::string(127, '\'') + "x",
+         std::string(126, 'e') + "\x82" + std::string(126, '\'') + "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(normaliseAnswer(c.typed), c.normalised);
+    }
+}
+
+TEST(NormaliseAnswer, ConvertsEveryPairOfALongLine)
+{
+    std::string typed;
+    std::string expected;
+    for (int i = 0; i < 85; ++i) {
+        typed += "c&a";
+        expected += "\x87"
+                    "a";
+    }
+    EXPECT_EQ(normaliseAnswer(typed), expected);
+}
+
+TEST(AnswersMatch, ComparesByteForByte)
+{
+    struct Case {
+        std::string normalised;
+        std::string expected;
+        bool match;
+    };
+    const Case cases[] = {
+        {"la maison", "la maison", true},
+        {"La maison", "la maison", false},
+        {"la  maison", "la maison", false},
+        {"la maison", " la maison", false},
+        {"la maison", "la maison ", false},
+        {"\x82l\x8ave", "\x82l\x8ave", true},
+        {"eleve", "\x82l\x8ave", false},
+        {"x", "", false},
+        {"you (", "you (", true},  // no pair: the parenthesis is plain text
+        {"you", "you (", false},
+        {"you", "you (familiar", false},
+        {"you", "you familiar)", false},
+        {"one\x82s", "one's", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.normalised + " | " + c.expected);
+        EXPECT_EQ(answersMatch(c.normalised, c.expected), c.match);
+    }
+}
+
+TEST(AnswersMatch, IgnoresNotesInParenthesesOnBothSides)
+{
+    struct Case {
+        std::string normalised;
+        std::string expected;
+        bool match;
+    };
+    const Case cases[] = {
+        {"you", "you (familiar)", true},
+        {"you (familiar)", "you (familiar)", true},
+        {"you (formal)", "you (familiar)", true},
+        {"yo", "you (familiar)", false},
+        {"You", "you (familiar)", false},
+        {"you familiar", "you (familiar)", false},
+        {"the dog", "the (big) dog", true},
+        {"the big dog", "the (big) dog", false},
+        {"on y va", "on (one) y va (we go)", true},
+        {"a", "a (b (c) d)", true},
+        {"tu", "(familiar) tu", true},
+        {"(familiar)", "(familiar)", true},  // a note alone is typed as it stands
+        {"(other)", "(familiar)", false},
+        {"the (big) dog", "the dog", false},  // notes count only where the answer has one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.normalised + " | " + c.expected);
+        EXPECT_EQ(answersMatch(c.normalised, c.expected), c.match);
+    }
+}
+
+}  // namespace
+}  // namespace vek

@@ -1,0 +1,106 @@
+#include "realterm/drill_run.hpp"
+
+#include <array>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace vek::realterm {
+
+namespace {
+
+const std::string borderLine = std::string(14, ' ') + [] {
+    std::string text;
+    for (int i = 0; i < 25; ++i)
+        text += "Ff";
+    return text + "F";
+}();
+const std::string frameBlankLine = std::string(14, ' ') + "Ff" + std::string(47, ' ') + "fF";
+
+struct Row {
+    int row;
+    std::string text;
+};
+
+std::vector<Row> titleRows()
+{
+    return {{3, borderLine},
+            {4, frameBlankLine},
+            {5, "              Ff VEK!                                     VEK! ff"},
+            {6, "              Ff               VELTORING  FRENCH               fF"},
+            {7, frameBlankLine},
+            {8, frameBlankLine},
+            {9, frameBlankLine},
+            {10, frameBlankLine},
+            {11, frameBlankLine},
+            {12, "              Ff VEK!                                     VEK! fF"},
+            {13, frameBlankLine},
+            {14, borderLine},
+            {15, ""},
+            {16, ""},
+            {17, "                            Press ENTER to continue  "}};
+}
+
+std::vector<Row> menuRows()
+{
+    return {{3, borderLine},
+            {4, frameBlankLine},
+            {5, "              Ff VEK!       1 = VELTORING FRENCH          VEK! fF"},
+            {6, frameBlankLine},
+            {7, "              Ff            2 = PROGRAM INFORMATION            fF"},
+            {8, frameBlankLine},
+            {9, "              Ff            3 = COMMON WORDS                   fF"},
+            {10, frameBlankLine},
+            {11, "              Ff            4 = SET PARAMETERS                 fF"},
+            {12, frameBlankLine},
+            {13, "              Ff VEK!       5 = EDITOR                    VEK! fF"},
+            {14, frameBlankLine},
+            {15, borderLine},
+            {16, ""},
+            {17, "                              Select by Number"},
+            {18, ""},
+            {19, "                                    Note:"},
+            {20, ""},
+            {21, "                  Enter X at any input point to eXit to DOS or"},
+            {22, "                  Enter M at any input point to return to Menu"}};
+}
+
+std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+
+bool shows(const PtySession& session, const std::vector<Row>& rows)
+{
+    for (const auto& [row, text] : rows)
+        if (session.textAt(row, 1, 80) != padded(text))
+            return false;
+    return true;
+}
+
+void expectRows(const PtySession& session, const std::vector<Row>& rows)
+{
+    for (const auto& [row, text] : rows) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_EQ(session.textAt(row, 1, 80), padded(text));
+    }
+}
+
+}  // namespace
+
+DrillRun::DrillRun()
+{
+    writeFile("Vek.dat", usualSettings);
+    launch.program = VEK_TAVRIN;
+    launch.workDir = workDir.path();
+}
+
+void DrillRun::writeFile(const std::filesystem::path& name, std::string_view bytes) const
+{
+    std::ofstream file(workDir.path() / name, std::ios::binary);
+    file << bytes;
+}
+
+bool showsTitleScreen(const PtySession& session) { return shows(session, titleRows()); }
+bool showsMainMenu(const PtySession& session) { return shows(session, menuRows()); }
+void expectTitleScreen(const PtySession& session) { expectRows(session, titleRows()); }
+void expectMainMenu(const PtySession& session) { expectRows(session, menuRows()); }
+
+}  // namespace vek::realterm

@@ -1,0 +1,61 @@
+#include "realterm/drill_run.hpp"
+
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace vek::realterm {
+
+namespace {
+
+long cpuMilliseconds(const rusage& usage)
+{
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+}  // namespace
+
+// Every way of ending the drill leaves as X does: status 0, the terminal's modes
+// as they were before the start, the normal screen and a visible cursor.
+TEST(Stop, EndsAsXDoesWithTheTerminalRestored)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PtySession&)> stop;
+        bool terminalStays;
+    };
+    const Case cases[] = {
+        {"X typed", [](PtySession& s) { s.type("\x7f\x7fx\r"); }, true},
+        {"Ctrl-C typed", [](PtySession& s) { s.type("\x03"); }, true},
+        {"SIGINT", [](PtySession& s) { s.sendSignal(SIGINT); }, true},
+        {"SIGTERM", [](PtySession& s) { s.sendSignal(SIGTERM); }, true},
+        {"SIGHUP", [](PtySession& s) { s.sendSignal(SIGHUP); }, true},
+        {"SIGQUIT", [](PtySession& s) { s.sendSignal(SIGQUIT); }, true},
+        {"terminal closed", [](PtySession& s) { s.closeMaster(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrillRun run;
+        PtySession session(run.launch);
+        ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+        // Half a line typed: the stop comes in the middle of a prompt (X takes it back).
+        session.type("ab");
+        ASSERT_TRUE(session.waitForText(17, 54, "ab"));
+
+        c.stop(session);
+        const auto exit = session.waitExit(1s);
+        ASSERT_TRUE(exit.has_value());
+        ASSERT_TRUE(WIFEXITED(exit->status));
+        EXPECT_EQ(WEXITSTATUS(exit->status), 0);
+        EXPECT_LT(cpuMilliseconds(exit->usage), 100);
+        if (c.terminalStays) {
+            EXPECT_TRUE(sameModes(session.slaveModes(), session.modesBeforeStart()));
+            EXPECT_FALSE(session.alternateScreen());
+            EXPECT_TRUE(session.cursorVisible());
+        }
+    }
+}
+
+}  // namespace vek::realterm

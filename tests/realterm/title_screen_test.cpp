@@ -1,0 +1,70 @@
+#include "realterm/drill_run.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vek::realterm {
+
+namespace {
+
+int cellsNotWhiteOnBlack(const PtySession& session)
+{
+    int wrong = 0;
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column) {
+            const ScreenCell cell = session.cell(row, column);
+            if (cell.foreground != 7 || cell.background != 0)
+                ++wrong;
+        }
+    return wrong;
+}
+
+}  // namespace
+
+TEST(TitleScreen, ShowsItsRowsWhiteOnBlackAndEnterGivesTheMenu)
+{
+    const DrillRun run;
+    PtySession session(run.launch);
+    if (!session.waitUntil([&] { return showsTitleScreen(session); }))
+        expectTitleScreen(session);
+    EXPECT_EQ(session.cursor(), std::make_pair(17, 54));
+    EXPECT_EQ(cellsNotWhiteOnBlack(session), 0);
+    EXPECT_TRUE(session.alternateScreen());
+
+    session.type("\r");
+    if (!session.waitUntil([&] { return showsMainMenu(session); }))
+        expectMainMenu(session);
+    EXPECT_EQ(session.cursor(), std::make_pair(17, 50));
+    EXPECT_EQ(cellsNotWhiteOnBlack(session), 0);
+    EXPECT_EQ(session.bells(), 0);
+}
+
+TEST(TitleScreen, EchoOfATypedKeyCostsOneByte)
+{
+    const DrillRun run;
+    PtySession session(run.launch);
+    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+    session.drain(50ms);
+    const std::size_t before = session.bytesRead();
+    session.type("a");
+    ASSERT_TRUE(session.waitForText(17, 54, "a"));
+    // Whatever the first echo cost arrives before the second one.
+    session.type("b");
+    ASSERT_TRUE(session.waitForText(17, 55, "b"));
+    EXPECT_EQ(session.bytesRead() - before, 2u);
+}
+
+TEST(TitleScreen, KeysOutsideTheLineAreIgnoredAndUtf8BecomesTheDrillsLetters)
+{
+    const DrillRun run;
+    PtySession session(run.launch);
+    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+    // ^Z and ^\ (neither suspends nor quits), arrows, F1, F5, a paste's markers,
+    // a character code page 437 lacks, then an e with an acute accent.
+    session.type("\x1a\x1c\x1b[A\x1bOP\x1b[15~\x1b[200~\x1b[201~\xe2\x82\xac\xc3\xa9");
+    ASSERT_TRUE(session.waitForText(17, 54, "é")) << session.rowText(17);
+    EXPECT_EQ(session.textAt(17, 55, 5), "     ");
+    session.type("\x7f" "z");
+    ASSERT_TRUE(session.waitForText(17, 54, "z "));
+}
+
+}  // namespace vek::realterm

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "console/console.hpp"
+#include "console/launcher.hpp"
+#include "console/pauser.hpp"
+#include "console/posix_file_system.hpp"
+#include "console/speaker.hpp"
+#include "console/terminal.hpp"
+#include "console/virtual_screen.hpp"
+
+#include <deque>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek::test {
+
+// Keys typed in advance; when they run out the keyboard input has ended, which
+// ends the program the way X does. The screen is kept as it stood at every wait.
+class ScriptedTerminal : public Terminal {
+public:
+    void type(std::string_view keys);  // '\n' is ENTER, '\b' is backspace
+    void show(const VirtualScreen& screen) override { lastShown = screen; }
+    KeyEvent nextKey(const VirtualScreen& screen) override;
+    void handOver() override { ++handOvers; }
+    void resumeAfterHandOver() override { ++resumes; }
+
+    std::deque<KeyEvent> keys;
+    std::vector<VirtualScreen> screensAtKeys;  // one per ENTER, as it was when ENTER came
+    std::vector<VirtualScreen> screensAtPrompts;  // one per line, before its first key
+    std::size_t screensKept = 64;                 // long scripts need not keep them all
+    bool atLineStart = true;
+    VirtualScreen lastShown;
+    int handOvers = 0;
+    int resumes = 0;
+};
+
+struct Tone {
+    float frequency;
+    float ticks;
+    bool operator==(const Tone&) const = default;
+};
+
+class RecordingSpeaker : public Speaker {
+public:
+    void play(float frequency, float ticks) override { tones.push_back({frequency, ticks}); }
+    void finish() override { ++melodiesFinished; }
+    std::vector<Tone> tones;
+    int melodiesFinished = 0;
+};
+
+class CountingPauser : public Pauser {
+public:
+    void pause(double steps) override { pauses.push_back(steps); }
+    std::vector<double> pauses;
+};
+
+// Thrown where the real launcher would have replaced the process.
+struct ProgramStarted {
+    std::string program;
+};
+
+class FakeLauncher : public Launcher {
+public:
+    bool exists(std::string_view program) const override
+    {
+        return programs.count(std::string(program)) != 0;
+    }
+    void replaceProcess(std::string_view program) override
+    {
+        throw ProgramStarted{std::string(program)};
+    }
+    std::set<std::string> programs;
+};
+
+struct TestBackends {
+    ScriptedTerminal terminal;
+    RecordingSpeaker speaker;
+    CountingPauser pauser;
+    FakeLauncher launcher;
+    PosixFileSystem fileSystem;
+};
+
+// A console over a scripted terminal, a recording speaker, a counting pauser and
+// a fake launcher, with the real file system in the working directory.
+class TestConsole : public TestBackends, public Console {
+public:
+    TestConsole();
+    // Each text is typed and followed by ENTER.
+    void typeLines(std::initializer_list<std::string_view> lines);
+    // The screen as it was when the n-th ENTER (from 0) was typed.
+    const VirtualScreen& screenAtEnter(std::size_t n) const;
+    // The screen as the n-th prompt (from 0) showed it, before anything was typed.
+    const VirtualScreen& screenAtPrompt(std::size_t n) const;
+};
+
+}  // namespace vek::test
