@@ -33,12 +33,11 @@ namespace {
 
 // Types ENTER once, at the first prompt, and notes when.
 class EnterOnce : public Terminal {
-public:
+  public:
     void show(const VirtualScreen&) override {}
     KeyEvent nextKey(const VirtualScreen&) override
     {
-        if (typed_)
-            return {KeyEvent::Kind::Stop, 0};
+        if (typed_) return {KeyEvent::Kind::Stop, 0};
         typed_ = true;
         enterAt = Clock::now();
         return {KeyEvent::Kind::Enter, 0};
@@ -47,24 +46,24 @@ public:
     void resumeAfterHandOver() override {}
     Clock::time_point enterAt{};
 
-private:
+  private:
     bool typed_ = false;
 };
 
 class NoPause : public Pauser {
-public:
+  public:
     void pause(double) override {}
 };
 
 class NoLauncher : public Launcher {
-public:
+  public:
     bool exists(std::string_view) const override { return false; }
     void replaceProcess(std::string_view) override {}
 };
 
 // Passes every call on, noting when the first frames were taken.
 class TimedPcm : public PcmDevice {
-public:
+  public:
     explicit TimedPcm(std::unique_ptr<PcmDevice> inner) : inner_(std::move(inner)) {}
     int open() override
     {
@@ -79,8 +78,7 @@ public:
     long write(std::span<const std::int16_t> frames) override
     {
         const long taken = inner_->write(frames);
-        if (taken > 0 && !firstFramesAt)
-            firstFramesAt = Clock::now();
+        if (taken > 0 && !firstFramesAt) firstFramesAt = Clock::now();
         return taken;
     }
     int wait(int ms) override { return inner_->wait(ms); }
@@ -95,29 +93,28 @@ public:
     Clock::time_point openDoneAt{};
     std::optional<Clock::time_point> firstFramesAt;
 
-private:
+  private:
     std::unique_ptr<PcmDevice> inner_;
 };
 
 // A card's pace: a buffer of 100 ms that empties at the sample rate.
 class PacedPcm : public AlsaPcm {
-public:
+  public:
     long write(std::span<const std::int16_t> frames) override
     {
         const long room = capacity - queued();
-        if (room <= 0)
-            return -EAGAIN;
+        if (room <= 0) return -EAGAIN;
         const long taken = AlsaPcm::write(frames.first(std::min<std::size_t>(frames.size(), room)));
         if (taken > 0) {
-            if (queued() == 0)
-                emptyAt_ = Clock::now();
+            if (queued() == 0) emptyAt_ = Clock::now();
             emptyAt_ += std::chrono::microseconds(taken * 1'000'000 / rate);
         }
         return taken;
     }
     int wait(int milliseconds) override
     {
-        const auto roomAt = emptyAt_ - std::chrono::microseconds((capacity - period) * 1'000'000 / rate);
+        const auto roomAt =
+            emptyAt_ - std::chrono::microseconds((capacity - period) * 1'000'000 / rate);
         const auto limit = Clock::now() + std::chrono::milliseconds(milliseconds);
         std::this_thread::sleep_until(std::min(roomAt, limit));
         return Clock::now() >= roomAt ? 1 : 0;
@@ -129,7 +126,7 @@ public:
         return AlsaPcm::drain();
     }
 
-private:
+  private:
     static constexpr long rate = 48000;
     static constexpr long capacity = rate / 10;
     static constexpr long period = capacity / 4;
@@ -138,8 +135,8 @@ private:
         const auto left = emptyAt_ - Clock::now();
         return left.count() <= 0
                    ? 0
-                   : long(std::chrono::duration_cast<std::chrono::microseconds>(left).count() * rate /
-                          1'000'000);
+                   : long(std::chrono::duration_cast<std::chrono::microseconds>(left).count() *
+                          rate / 1'000'000);
     }
     Clock::time_point emptyAt_{};
 };
@@ -152,7 +149,10 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct Run {
     double wallSeconds;
@@ -186,8 +186,9 @@ int main(int argc, char** argv)
     const auto folder = std::filesystem::temp_directory_path() / "vek-melody-bench";
     std::filesystem::create_directories(folder);
     const auto samples = folder / "samples.raw";
-    const std::string fileDevice = "pcm.!default {\n type file\n slave.pcm { type null }\n file \"" +
-                                   samples.string() + "\"\n format \"raw\"\n}\n";
+    const std::string fileDevice =
+        "pcm.!default {\n type file\n slave.pcm { type null }\n file \"" + samples.string() +
+        "\"\n format \"raw\"\n}\n";
 
     // ENTER to the first sample, with a fresh speaker each time: the device is
     // opened at the first tone, so the opening is part of the figure.
@@ -210,15 +211,16 @@ int main(int argc, char** argv)
             console.locate(16, 1);
             // Speed 3300 keeps each run to a tenth of a second where it is timed.
             offerSerenade(console, 20, 1, 3300);
-            const auto reached = withDevice ? probe.firstFramesAt.value_or(Clock::time_point{})
-                                            : probe.openDoneAt;
+            const auto reached =
+                withDevice ? probe.firstFramesAt.value_or(Clock::time_point{}) : probe.openDoneAt;
             delays.push_back(ms(reached - terminal.enterAt));
         }
+        const double first = delays.front();  // alsa-lib reads its configuration here
         std::sort(delays.begin(), delays.end());
-        std::printf("  %-44s median %7.3f ms   max %7.3f ms\n",
+        std::printf("  %-44s first %7.3f ms   median %7.3f ms   max %7.3f ms\n",
                     withDevice ? "file device: first frames taken"
                                : "no sound card: silence decided (open failed)",
-                    delays[delays.size() / 2], delays.back());
+                    first, delays[delays.size() / 2], delays.back());
     }
 
     std::printf("CPU while melody 1 plays at speed 33 (nominal %.2f s)\n", 224 / 18.2);

@@ -33,8 +33,20 @@ int AlsaPcm::open()
 int AlsaPcm::setParameters(unsigned rate, unsigned latencyMicroseconds)
 {
     if (!pcm_) return -EBADFD;
-    return snd_pcm_set_params(pcm_.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                              /*channels=*/1, rate, /*soft_resample=*/1, latencyMicroseconds);
+    const int result =
+        snd_pcm_set_params(pcm_.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
+                           /*channels=*/1, rate, /*soft_resample=*/1, latencyMicroseconds);
+    if (result < 0) return result;
+    // Start with the first frame rather than when the buffer is full: after an
+    // underrun near the end of a melody the last few frames would otherwise
+    // wait for a start that never comes.
+    snd_pcm_sw_params_t* software = nullptr;
+    snd_pcm_sw_params_alloca(&software);
+    // Refused, the buffer-full start still plays everything but that corner.
+    if (snd_pcm_sw_params_current(pcm_.get(), software) >= 0 &&
+        snd_pcm_sw_params_set_start_threshold(pcm_.get(), software, 1) >= 0)
+        snd_pcm_sw_params(pcm_.get(), software);
+    return 0;
 }
 
 long AlsaPcm::write(std::span<const std::int16_t> frames)

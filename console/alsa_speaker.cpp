@@ -90,7 +90,7 @@ void AlsaSpeaker::deliver()
         case Outcome::Done:
             break;
         case Outcome::Stopped:
-            stopSound();
+            dropSound();
             return;
         case Outcome::Lost:
             continueSilently(static_cast<std::int64_t>(frames.size()) + wave_.framesLeft());
@@ -157,14 +157,14 @@ void AlsaSpeaker::waitUntilHeard()
     int stalled = 0;
     for (;;) {
         if (stopRequested()) {
-            stopSound();
+            dropSound();
             return;
         }
         const long queued = device_->delay();
         if (queued < 0 || queued <= drainFrames) break;
         stalled = queued >= lastQueued && lastQueued >= 0 ? stalled + 1 : 0;
         if (stalled > longestStall) {
-            stopSound();
+            dropSound();
             return;
         }
         lastQueued = queued;
@@ -178,9 +178,9 @@ void AlsaSpeaker::waitUntilHeard()
     written_ = false;
 }
 
-void AlsaSpeaker::stopSound()
+void AlsaSpeaker::dropSound()
 {
-    // Asked to stop: what is still buffered is thrown away, not played out.
+    // Asked to stop, or the device hangs: what is still buffered is thrown away.
     if (written_) device_->drop();
     written_ = false;
     wave_.reset();

@@ -36,7 +36,7 @@ class AlsaSpeaker : public Speaker {
     Outcome recoverFrom(long error);
     Outcome resumeAfterSuspend();
     void waitUntilHeard();
-    void stopSound();
+    void dropSound();
     void continueSilently(std::int64_t framesNotPlayed);
     void closeDevice();
 

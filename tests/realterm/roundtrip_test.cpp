@@ -47,6 +47,15 @@ int cellsNotIn(const PtySession& session, int foreground, int background)
     return wrong;
 }
 
+// A screen arrives in more than one read: wait for all of it.
+bool allCellsIn(PtySession& session, int foreground, int background)
+{
+    if (session.waitUntil([&] { return cellsNotIn(session, foreground, background) == 0; }, 2s))
+        return true;
+    ADD_FAILURE() << cellsNotIn(session, foreground, background) << " cells in other colours";
+    return false;
+}
+
 std::vector<std::string> openDescriptors(pid_t pid)
 {
     std::vector<std::string> names;
@@ -99,14 +108,14 @@ TEST(RoundTrip, DrillPagerAndDrillAgainAnyNumberOfTimes)
     ASSERT_TRUE(session.waitForText(7, 29, "CONTRAST COLOR OPTIONS"));
     session.type("3\r");
     ASSERT_TRUE(session.waitForText(12, 24, "The Present Control Number is  50"));
-    EXPECT_EQ(cellsNotIn(session, terminalBlue, terminalCyan), 0);
+    allCellsIn(session, terminalBlue, terminalCyan);
     session.type("20\r");
     ASSERT_TRUE(session.waitForText(11, 20, "The Music Speed Control Number is now 33"));
     session.type("40\r");
     ASSERT_TRUE(session.waitForText(10, 19, "Program is now in English to French Mode"));
     session.type("f\r");
     ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-    EXPECT_EQ(cellsNotIn(session, terminalBlue, terminalCyan), 0);
+    allCellsIn(session, terminalBlue, terminalCyan);
 
     std::vector<std::string> firstDescriptors;
     long firstResident = 0;
@@ -114,7 +123,7 @@ TEST(RoundTrip, DrillPagerAndDrillAgainAnyNumberOfTimes)
         SCOPED_TRACE("round " + std::to_string(round));
         session.type("2\r");
         ASSERT_TRUE(session.waitUntil([&] { return showsPage(session, pageOneStart, 19); }));
-        EXPECT_EQ(cellsNotIn(session, terminalWhite, terminalBlack), 0);
+        allCellsIn(session, terminalWhite, terminalBlack);
         EXPECT_EQ(openDescriptors(session.pid()), (std::vector<std::string>{"0", "1", "2"}));
         session.type("\r");
         ASSERT_TRUE(session.waitUntil([&] { return showsPage(session, pageTwoStart, 11); }));
@@ -122,10 +131,10 @@ TEST(RoundTrip, DrillPagerAndDrillAgainAnyNumberOfTimes)
 
         // A fresh drill: the settings read again, the title screen white on black.
         ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-        EXPECT_EQ(cellsNotIn(session, terminalWhite, terminalBlack), 0);
+        allCellsIn(session, terminalWhite, terminalBlack);
         session.type("\r");
         ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-        EXPECT_EQ(cellsNotIn(session, terminalWhite, terminalBlack), 0);
+        allCellsIn(session, terminalWhite, terminalBlack);
         const auto descriptors = openDescriptors(session.pid());
         const long resident = residentKilobytes(session.pid());
         if (round == 1) {
@@ -151,6 +160,7 @@ TEST(RoundTrip, DrillPagerAndDrillAgainAnyNumberOfTimes)
     ASSERT_TRUE(WIFEXITED(exit->status));
     EXPECT_EQ(WEXITSTATUS(exit->status), 0);
     EXPECT_TRUE(sameModes(session.slaveModes(), session.modesBeforeStart()));
+    EXPECT_EQ(alternateScreenExits(session.output()), 1u);  // at the very end only
     EXPECT_EQ(fileText(run.workDir.path() / "Vek.dat"), "1,3,20,40,\"f\"\r\n");
 }
 
@@ -175,10 +185,10 @@ TEST(RoundTrip, GoDatOneSevenGivesBlueOnWhiteOnTheTerminal)
     writeProgram(run.programs.path() / "tavrin", standIn);
     PtySession session(run.launch);
     ASSERT_TRUE(session.waitUntil([&] { return showsPage(session, pageOneStart, 19); }));
-    EXPECT_EQ(cellsNotIn(session, terminalBlue, terminalWhite), 0);
+    allCellsIn(session, terminalBlue, terminalWhite);
     session.type("\r");
     ASSERT_TRUE(session.waitUntil([&] { return showsPage(session, pageTwoStart, 11); }));
-    EXPECT_EQ(cellsNotIn(session, terminalBlue, terminalWhite), 0);
+    allCellsIn(session, terminalBlue, terminalWhite);
     session.type("m\r");
     ASSERT_TRUE(session.waitForText(11, 1, "STAND-IN READY"));
     EXPECT_EQ(session.textAt(10, 32, 15), "Loading Program");
