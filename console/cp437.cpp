@@ -34,15 +34,19 @@ constexpr std::array<char32_t, 128> highGlyphs = {
 
 char32_t cp437ToUnicode(std::uint8_t byte)
 {
-    if (byte < 32) return lowGlyphs[byte];
-    if (byte == 127) return U'\u2302';
-    if (byte < 128) return byte;
+    if (byte < 32)
+        return lowGlyphs[byte];
+    if (byte == 127)
+        return U'\u2302';
+    if (byte < 128)
+        return byte;
     return highGlyphs[byte - 128];
 }
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t character)
 {
-    if (character >= 32 && character < 127) return static_cast<std::uint8_t>(character);
+    if (character >= 32 && character < 127)
+        return static_cast<std::uint8_t>(character);
     for (int byte = 1; byte < 256; ++byte)
         if (byte != 32 && cp437ToUnicode(static_cast<std::uint8_t>(byte)) == character)
             return static_cast<std::uint8_t>(byte);

@@ -109,8 +109,10 @@ std::string shortestDecimal(float value)
 
 std::string numberField(float value)
 {
-    if (value < 0.0f) return "-" + shortestDecimal(-value) + " ";
-    return " " + shortestDecimal(value) + " ";
+    std::string field(1, value < 0.0f ? '-' : ' ');
+    field += shortestDecimal(value < 0.0f ? -value : value);
+    field += ' ';
+    return field;
 }
 
 }  // namespace vek

@@ -313,11 +313,15 @@ void PtySession::type(std::string_view bytes)
     }
 }
 
-std::size_t PtySession::unreadInput() const
+std::size_t PtySession::bytesTakenIn() const
 {
-    int waiting = 0;
-    ioctl(slave_, FIONREAD, &waiting);
-    return static_cast<std::size_t>(waiting);
+    std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+    std::string name;
+    std::size_t value = 0;
+    while (io >> name >> value)
+        if (name == "rchar:")
+            return value;
+    return 0;
 }
 
 void PtySession::resize(int rows, int columns)

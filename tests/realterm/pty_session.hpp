@@ -86,8 +86,9 @@ public:
     const std::string& output() const { return output_; }  // every byte the program wrote
 
     void type(std::string_view bytes);
-    // Typed bytes the program has not read yet.
-    std::size_t unreadInput() const;
+    // Bytes the program has read so far, from any descriptor (rchar): once typed
+    // keys are counted here, the program has them.
+    std::size_t bytesTakenIn() const;
     void resize(int rows, int columns);
     void sendSignal(int signalNumber);
     void closeMaster();

@@ -29,8 +29,9 @@ TEST(Resize, TooSmallShowsTheNoticeThenTheScreenComesBack)
         const std::string shown = expected.substr(0, std::min<std::size_t>(expected.size(), c.columns));
         EXPECT_TRUE(session.waitForText(1, 1, c.told.empty() ? std::string(notice) : shown));
         // Typed blind while the notice stands, X would end the drill: it is ignored.
+        const std::size_t before = session.bytesTakenIn();
         session.type("x\r");
-        ASSERT_TRUE(session.waitUntil([&] { return session.unreadInput() == 0; }));
+        ASSERT_TRUE(session.waitUntil([&] { return session.bytesTakenIn() >= before + 2; }));
         session.resize(25, 80);
         ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
         EXPECT_EQ(session.textAt(1, 1, 80), std::string(80, ' '));
