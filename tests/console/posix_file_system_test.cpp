@@ -2,6 +2,7 @@
 #include "console/posix_file_system.hpp"
 #include "console/run_failure.hpp"
 #include "console/text_file.hpp"
+#include "support/failure_of.hpp"
 #include "support/temp_work_dir.hpp"
 
 #include <algorithm>
@@ -26,27 +27,12 @@
 namespace vek {
 namespace {
 
+using test::failureOf;
+using test::save;
+
 using test::TempWorkDir;
 
 using Lines = std::vector<std::string>;
-
-std::optional<FailureKind> failureOf(auto&& call)
-{
-    try {
-        call();
-    } catch (const RunFailure& failure) {
-        return failure.kind();
-    }
-    return std::nullopt;
-}
-
-void save(TextFile& file, std::string_view name, const Lines& lines)
-{
-    file.openOutput(name);
-    for (const std::string& line : lines)
-        file.writeLine(line);
-    file.close();
-}
 
 std::string firstLine(TextFile& file, std::string_view name)
 {

@@ -3,6 +3,7 @@
 #include "console/posix_file_system.hpp"
 #include "console/run_failure.hpp"
 #include "console/text_file.hpp"
+#include "support/failure_of.hpp"
 #include "support/fault_file_system.hpp"
 #include "support/model_file_system.hpp"
 #include "support/temp_work_dir.hpp"
@@ -18,6 +19,9 @@
 
 namespace vek {
 namespace {
+
+using test::failureOf;
+using test::save;
 
 using test::FaultFileSystem;
 using test::FileOperation;
@@ -59,24 +63,6 @@ std::size_t openDescriptors()
 {
     const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
     return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
-
-std::optional<FailureKind> failureOf(auto&& call)
-{
-    try {
-        call();
-    } catch (const RunFailure& failure) {
-        return failure.kind();
-    }
-    return std::nullopt;
-}
-
-void save(TextFile& file, std::string_view name, const Lines& lines)
-{
-    file.openOutput(name);
-    for (const std::string& line : lines)
-        file.writeLine(line);
-    file.close();
 }
 
 Lines load(TextFile& file, std::string_view name)

@@ -32,29 +32,6 @@ std::string trimmed(const std::string& row)
 }
 
 // Keeps every screen the program showed, not only those at a key.
-class ShowingTerminal : public test::ScriptedTerminal {
-  public:
-    void show(const VirtualScreen& screen) override
-    {
-        shown.push_back(screen);
-        ScriptedTerminal::show(screen);
-    }
-    std::vector<VirtualScreen> shown;
-};
-
-// A launcher that finds the drill but fails to start it.
-class FailingLauncher : public Launcher {
-  public:
-    bool exists(std::string_view) const override { return true; }
-    void replaceProcess(std::string_view) override
-    {
-        if (beforeFailing) beforeFailing();
-        throw RunFailure(kind);
-    }
-    FailureKind kind = FailureKind::Other;
-    std::function<void()> beforeFailing;
-};
-
 enum class Shown { PageOne, PageTwo, Loading, Other };
 
 Shown whatIs(const VirtualScreen& screen)
@@ -181,12 +158,9 @@ TEST_F(PagerTest, AnyFailureToStartTheDrillLeadsToPageOneAgain)
     for (const FailureKind kind :
          {FailureKind::NotFound, FailureKind::PermissionDenied, FailureKind::Other}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        test::TestBackends backends;
-        ShowingTerminal terminal;
-        FailingLauncher launcher;
-        launcher.kind = kind;
-        Console pager(ConsoleBackends{terminal, backends.speaker, backends.pauser, launcher,
-                                      backends.fileSystem});
+        test::TestConsole pager;
+        test::ScriptedTerminal& terminal = pager.terminal;
+        pager.launcher.startFailure = kind;
         terminal.type("M\nx\n");
         EXPECT_EQ(runPager(pager), 0);
         std::vector<Shown> shown;
@@ -204,12 +178,10 @@ TEST_F(PagerTest, AnyFailureToStartTheDrillLeadsToPageOneAgain)
 TEST_F(PagerTest, AfterAFailedHandOverTheColorsStayAndTheFileIsNotReadAgain)
 {
     workDir.writeFile("GO.DAT", "1,7\r\n");
-    test::TestBackends backends;
-    ShowingTerminal terminal;
-    FailingLauncher launcher;
-    launcher.beforeFailing = [&] { workDir.writeFile("GO.DAT", "4,2\r\n"); };
-    Console pager(ConsoleBackends{terminal, backends.speaker, backends.pauser, launcher,
-                                  backends.fileSystem});
+    test::TestConsole pager;
+    test::ScriptedTerminal& terminal = pager.terminal;
+    pager.launcher.startFailure = FailureKind::Other;
+    pager.launcher.beforeStart = [&] { workDir.writeFile("GO.DAT", "4,2\r\n"); };
     terminal.type("M\nx\n");
     EXPECT_EQ(runPager(pager), 0);
     ASSERT_EQ(terminal.screensAtKeys.size(), 2u);

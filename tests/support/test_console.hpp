@@ -4,12 +4,16 @@
 #include "console/launcher.hpp"
 #include "console/pauser.hpp"
 #include "console/posix_file_system.hpp"
+#include "console/run_failure.hpp"
 #include "console/speaker.hpp"
 #include "console/terminal.hpp"
 #include "console/virtual_screen.hpp"
+#include "support/fault_file_system.hpp"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,19 +22,22 @@
 namespace vek::test {
 
 // Keys typed in advance; when they run out the keyboard input has ended, which
-// ends the program the way X does. The screen is kept as it stood at every wait.
+// ends the program the way X does. The screen is kept as it stood at every
+// prompt, at every ENTER and whenever the console put it on show (a counted
+// pause or a tone shows what it holds).
 class ScriptedTerminal : public Terminal {
-public:
+  public:
     void type(std::string_view keys);  // '\n' is ENTER, '\b' is backspace
-    void show(const VirtualScreen& screen) override { lastShown = screen; }
+    void show(const VirtualScreen& screen) override;
     KeyEvent nextKey(const VirtualScreen& screen) override;
     void handOver() override { ++handOvers; }
     void resumeAfterHandOver() override { ++resumes; }
 
     std::deque<KeyEvent> keys;
-    std::vector<VirtualScreen> screensAtKeys;  // one per ENTER, as it was when ENTER came
+    std::vector<VirtualScreen> screensAtKeys;     // one per ENTER, as it was when ENTER came
     std::vector<VirtualScreen> screensAtPrompts;  // one per line, before its first key
-    std::size_t screensKept = 64;                 // long scripts need not keep them all
+    std::vector<VirtualScreen> shown;             // every show, in order
+    std::size_t screensKept = 256;                // long scripts need not keep them all
     bool atLineStart = true;
     VirtualScreen lastShown;
     int handOvers = 0;
@@ -44,7 +51,7 @@ struct Tone {
 };
 
 class RecordingSpeaker : public Speaker {
-public:
+  public:
     void play(float frequency, float ticks) override { tones.push_back({frequency, ticks}); }
     void finish() override { ++melodiesFinished; }
     std::vector<Tone> tones;
@@ -52,7 +59,7 @@ public:
 };
 
 class CountingPauser : public Pauser {
-public:
+  public:
     void pause(double steps) override { pauses.push_back(steps); }
     std::vector<double> pauses;
 };
@@ -62,17 +69,23 @@ struct ProgramStarted {
     std::string program;
 };
 
+// Knows the programs named in `programs`; starting one throws ProgramStarted,
+// or the failure set in `startFailure` (then every program seems to exist).
 class FakeLauncher : public Launcher {
-public:
+  public:
     bool exists(std::string_view program) const override
     {
-        return programs.count(std::string(program)) != 0;
+        return startFailure || programs.count(std::string(program)) != 0;
     }
     void replaceProcess(std::string_view program) override
     {
+        if (beforeStart) beforeStart();
+        if (startFailure) throw RunFailure(*startFailure);
         throw ProgramStarted{std::string(program)};
     }
     std::set<std::string> programs;
+    std::optional<FailureKind> startFailure;
+    std::function<void()> beforeStart;
 };
 
 struct TestBackends {
@@ -80,16 +93,19 @@ struct TestBackends {
     RecordingSpeaker speaker;
     CountingPauser pauser;
     FakeLauncher launcher;
-    PosixFileSystem fileSystem;
+    PosixFileSystem disk;
+    FaultFileSystem files{disk};  // no faults unless a test asks for them
 };
 
 // A console over a scripted terminal, a recording speaker, a counting pauser and
-// a fake launcher, with the real file system in the working directory.
+// a fake launcher, with the real file system of the working directory behind a
+// fault injector.
 class TestConsole : public TestBackends, public Console {
-public:
+  public:
     TestConsole();
     // Each text is typed and followed by ENTER.
     void typeLines(std::initializer_list<std::string_view> lines);
+    void typeLines(const std::vector<std::string>& lines);
     // The screen as it was when the n-th ENTER (from 0) was typed.
     const VirtualScreen& screenAtEnter(std::size_t n) const;
     // The screen as the n-th prompt (from 0) showed it, before anything was typed.

@@ -1,70 +1,18 @@
 #pragma once
 
-#include "console/console.hpp"
-#include "console/posix_file_system.hpp"
 #include "drill/frame/drill_state.hpp"
-#include "support/fault_file_system.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vek::test {
 
-// Keeps every screen the console put on show: a counted pause shows the
-// screen it holds, so the lines of a right answer can be read afterwards.
-class ShowRecordingTerminal : public ScriptedTerminal {
-  public:
-    void show(const VirtualScreen& screen) override
-    {
-        ScriptedTerminal::show(screen);
-        shown.push_back(screen);
-    }
-    std::vector<VirtualScreen> shown;
-};
-
-struct LessonBackends {
-    ShowRecordingTerminal terminal;
-    RecordingSpeaker speaker;
-    CountingPauser pauser;
-    FakeLauncher launcher;
-    PosixFileSystem disk;
-    FaultFileSystem files{disk};  // no faults unless a test asks for them
-};
-
-// A scripted console whose file system can be made to fail.
-class LessonConsole : public LessonBackends, public Console {
-  public:
-    LessonConsole() : Console(ConsoleBackends{terminal, speaker, pauser, launcher, files})
-    {
-        terminal.screensKept = 200;
-    }
-    void typeLines(std::initializer_list<std::string_view> lines)
-    {
-        for (const auto line : lines) {
-            terminal.type(line);
-            terminal.type("\n");
-        }
-    }
-    void typeLines(const std::vector<std::string>& lines)
-    {
-        for (const auto& line : lines) {
-            terminal.type(line);
-            terminal.type("\n");
-        }
-    }
-    // The screen as it was when the n-th ENTER (from 0) was typed.
-    const VirtualScreen& screenAtEnter(std::size_t n) const
-    {
-        if (n >= terminal.screensAtKeys.size()) throw std::out_of_range("fewer ENTERs were typed");
-        return terminal.screensAtKeys[n];
-    }
-};
+// The lesson tests' console: the shared test console.
+using LessonConsole = TestConsole;
 
 inline std::string trimmedRow(const VirtualScreen& screen, int row)
 {

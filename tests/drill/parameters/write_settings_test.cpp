@@ -5,6 +5,7 @@
 #include "drill/frame/read_settings.hpp"
 #include "drill/frame/run_drill.hpp"
 #include "drill/parameters/write_settings.hpp"
+#include "support/failure_of.hpp"
 #include "support/fault_file_system.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
@@ -24,6 +25,9 @@
 namespace vek {
 namespace {
 
+using test::failureOf;
+using test::save;
+
 using test::FaultFileSystem;
 using test::FileOperation;
 using test::TempWorkDir;
@@ -37,24 +41,12 @@ std::vector<std::string> directoryEntries()
     return names;
 }
 
-std::optional<FailureKind> failureOf(auto&& call)
-{
-    try {
-        call();
-    } catch (const RunFailure& failure) {
-        return failure.kind();
-    }
-    return std::nullopt;
-}
-
 // A console whose every file call passes through a fault injector.
 class WriteSettingsTest : public ::testing::Test {
   protected:
     TempWorkDir workDir;
-    test::TestBackends backends;
-    FaultFileSystem faults{backends.fileSystem};
-    Console console{ConsoleBackends{backends.terminal, backends.speaker, backends.pauser,
-                                    backends.launcher, faults}};
+    test::TestConsole console;
+    FaultFileSystem& faults = console.files;
 
     SettingsRecord readBack()
     {
@@ -164,9 +156,8 @@ TEST_F(WriteSettingsTest, AFailedWriteLeavesTheOldFileWhole)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         workDir.writeFile("Vek.dat", oldFile);
-        FaultFileSystem failing(backends.fileSystem);
-        Console faulty(ConsoleBackends{backends.terminal, backends.speaker, backends.pauser,
-                                       backends.launcher, failing});
+        test::TestConsole faulty;
+        FaultFileSystem& failing = faulty.files;
         failing.failAt(c.operation, c.error);
         EXPECT_EQ(failureOf([&] { writeSettings(faulty, newSettings); }), c.kind)
             << failing.logText();
@@ -194,10 +185,8 @@ TEST_F(WriteSettingsTest, AMachineThatStopsAnywhereLeavesTheOldFileOrTheNew)
         SCOPED_TRACE(stop);
         workDir.writeFile("Vek.dat", oldFile);
         {
-            FaultFileSystem stopping(backends.fileSystem);
-            Console faulty(ConsoleBackends{backends.terminal, backends.speaker, backends.pauser,
-                                           backends.launcher, stopping});
-            stopping.stopAfter(stop);
+            test::TestConsole faulty;
+            faulty.files.stopAfter(stop);
             failureOf([&] { writeSettings(faulty, newSettings); });
         }
         // Never a short or an empty file: the next start reads all five fields.
@@ -224,23 +213,21 @@ TEST_F(WriteSettingsTest, AFailureAtTheEndOfTheScreensKeepsTheNewValuesForTheRun
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         workDir.writeFile("Vek.dat", oldFile);
-        test::TestBackends local;
-        FaultFileSystem failing(local.fileSystem);
-        Console faulty(
-            ConsoleBackends{local.terminal, local.speaker, local.pauser, local.launcher, failing});
-        failing.failAt(c.operation, c.error);
-        local.terminal.type("\n4\n\n50\n33\nf\n\n4\nM\nx\n");
+        test::TestConsole faulty;
+        test::ScriptedTerminal& local = faulty.terminal;
+        faulty.files.failAt(c.operation, c.error);
+        local.type("\n4\n\n50\n33\nf\n\n4\nM\nx\n");
         DrillState state;
         EXPECT_EQ(runDrill(faulty, state), 0);
-        const VirtualScreen& failed = local.terminal.screensAtKeys.at(6);
+        const VirtualScreen& failed = local.screensAtKeys.at(6);
         EXPECT_EQ(failed.rowText(10).substr(42, c.message.size()), c.message);
         EXPECT_EQ(workDir.readFile("Vek.dat"), oldFile);
         EXPECT_EQ(state.settings.flashTime, 50);
         EXPECT_EQ(state.settings.direction, "f");
         // The menu follows, and the next visit shows the values kept.
-        EXPECT_EQ(local.terminal.screensAtKeys.at(7).rowText(17).substr(30, 16),
+        EXPECT_EQ(local.screensAtKeys.at(7).rowText(17).substr(30, 16),
                   "Select by Number");
-        EXPECT_EQ(local.terminal.screensAtKeys.at(8).rowText(20).substr(20, 18),
+        EXPECT_EQ(local.screensAtKeys.at(8).rowText(20).substr(20, 18),
                   "Press ENTER to Ign");
     }
 }
