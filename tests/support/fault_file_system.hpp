@@ -51,6 +51,7 @@ class FaultFileSystem : public FileSystem {
     void limitWrites(std::size_t bytes) { writeLimit_ = bytes; }
 
     const std::vector<LoggedOperation>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
     std::vector<FileOperation> operations() const;
     std::size_t count(FileOperation operation) const;
     // The log as one line per call, for a failing test's message.

@@ -33,6 +33,7 @@ KeyEvent ScriptedTerminal::nextKey(const VirtualScreen& screen)
     if (key.kind == KeyEvent::Kind::Enter) {
         atLineStart = true;
         if (screensAtKeys.size() < screensKept) screensAtKeys.push_back(screen);
+        if (onEnter) onEnter();
     }
     return key;
 }

@@ -39,6 +39,7 @@ class ScriptedTerminal : public Terminal {
     std::vector<VirtualScreen> shown;             // every show, in order
     std::size_t screensKept = 256;                // long scripts need not keep them all
     bool atLineStart = true;
+    std::function<void()> onEnter;  // called as each ENTER is delivered
     VirtualScreen lastShown;
     int handOvers = 0;
     int resumes = 0;
