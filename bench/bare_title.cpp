@@ -13,7 +13,8 @@ int main()
     raw();
     noecho();
     nonl();
-    const std::string border = std::string(14, ' ') + "FfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfF";
+    const std::string border =
+        std::string(14, ' ') + "FfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfF";
     const std::string blank = std::string(14, ' ') + "Ff" + std::string(47, ' ') + "fF";
     const std::string rows[] = {
         border,
@@ -37,8 +38,7 @@ int main()
     refresh();
     for (;;) {
         wint_t key = 0;
-        if (get_wch(&key) == ERR || key == 3)
-            break;
+        if (get_wch(&key) == ERR || key == 3) break;
         const wchar_t text[2] = {static_cast<wchar_t>(key), L'\0'};
         addwstr(text);
         refresh();

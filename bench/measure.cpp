@@ -29,8 +29,7 @@ double statusField(pid_t pid, const std::string& name)
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind(name + ":", 0) == 0)
-            return std::stod(line.substr(name.size() + 1));
+        if (line.rfind(name + ":", 0) == 0) return std::stod(line.substr(name.size() + 1));
     return -1;
 }
 
@@ -59,8 +58,7 @@ Sample measure(const std::string& program, const std::filesystem::path& workDir,
 
     const std::size_t before = session.bytesRead();
     session.type("a");
-    if (!session.waitForText(17, 54, "a"))
-        throw std::runtime_error(program + ": no echo");
+    if (!session.waitForText(17, 54, "a")) throw std::runtime_error(program + ": no echo");
     session.drain(100ms);
     sample.echoBytes = static_cast<double>(session.bytesRead() - before);
     sample.peakKilobytes = statusField(session.pid(), "VmHWM");
@@ -126,8 +124,7 @@ int main(int argc, char** argv)
         const double a = median(ours);
         const double b = median(floor);
         char ratio[32] = "-";
-        if (b > 0)
-            std::snprintf(ratio, sizeof ratio, "%.2f", a / b);
+        if (b > 0) std::snprintf(ratio, sizeof ratio, "%.2f", a / b);
         std::printf("| %-32s | %10.3f | %10.3f | %7s | %-7s |\n", row.name, a, b, ratio,
                     row.target);
     }

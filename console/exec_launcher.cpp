@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <linux/close_range.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <linux/close_range.h>
 
 namespace vek {
 
@@ -19,8 +18,7 @@ std::filesystem::path ExecLauncher::pathOf(std::string_view program)
         return {};
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return {};
+    if (error) return {};
     std::string name(program);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -39,8 +37,7 @@ bool ExecLauncher::exists(std::string_view program) const
 void ExecLauncher::replaceProcess(std::string_view program)
 {
     const auto path = pathOf(program);
-    if (path.empty())
-        throw RunFailure(FailureKind::NotFound);
+    if (path.empty()) throw RunFailure(FailureKind::NotFound);
     // Marked rather than closed: when the exec fails, every owner still has its descriptor.
     close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     const std::string file = path.string();

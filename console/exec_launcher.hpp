@@ -11,12 +11,12 @@ namespace vek {
 // its name in lower case in the folder of the running one. Neither PATH nor the
 // working directory is searched, so a planted copy is never run.
 class ExecLauncher : public Launcher {
-public:
+  public:
     bool exists(std::string_view program) const override;
     // Same process, terminal and working directory; no descriptor above 2 goes along.
     void replaceProcess(std::string_view program) override;
 
-private:
+  private:
     static std::filesystem::path pathOf(std::string_view program);
 };
 

@@ -13,7 +13,10 @@ constexpr std::uint8_t carriageReturn = 0x0D;
 constexpr std::uint8_t escape = 0x1B;
 constexpr std::uint8_t deleteKey = 0x7F;
 
-bool isContinuation(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(std::uint8_t byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 std::optional<KeyEvent> characterEvent(char32_t character)
 {
@@ -42,16 +45,13 @@ std::optional<KeyEvent> KeyDecoder::feed(std::uint8_t byte)
         state_ = State::Ground;
         return ground(byte);
     case State::ControlSequence:
-        if (byte >= 0x20 && byte <= 0x3F)
-            return std::nullopt;  // parameters and intermediates
+        if (byte >= 0x20 && byte <= 0x3F) return std::nullopt;  // parameters and intermediates
         state_ = State::Ground;
-        if (byte >= 0x40 && byte <= 0x7E)
-            return std::nullopt;  // the final byte ends the sequence
-        return ground(byte);      // broken off: this byte is a key of its own
+        if (byte >= 0x40 && byte <= 0x7E) return std::nullopt;  // the final byte ends the sequence
+        return ground(byte);  // broken off: this byte is a key of its own
     case State::SingleShift:
         state_ = State::Ground;
-        if (byte >= 0x40 && byte <= 0x7E)
-            return std::nullopt;
+        if (byte >= 0x40 && byte <= 0x7E) return std::nullopt;
         return ground(byte);
     case State::Utf8:
         if (!isContinuation(byte)) {
@@ -59,8 +59,7 @@ std::optional<KeyEvent> KeyDecoder::feed(std::uint8_t byte)
             return ground(byte);
         }
         codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
-        if (--continuationsLeft_ > 0)
-            return std::nullopt;
+        if (--continuationsLeft_ > 0) return std::nullopt;
         state_ = State::Ground;
         if (codePoint_ < smallestAllowed_ || codePoint_ > 0x10FFFF ||
             (codePoint_ >= 0xD800 && codePoint_ <= 0xDFFF))
@@ -72,8 +71,7 @@ std::optional<KeyEvent> KeyDecoder::feed(std::uint8_t byte)
 
 std::optional<KeyEvent> KeyDecoder::ground(std::uint8_t byte)
 {
-    if (byte >= 0x20 && byte < deleteKey)
-        return KeyEvent{KeyEvent::Kind::Character, byte};
+    if (byte >= 0x20 && byte < deleteKey) return KeyEvent{KeyEvent::Kind::Character, byte};
     switch (byte) {
     case carriageReturn:
     case lineFeed:
@@ -89,8 +87,7 @@ std::optional<KeyEvent> KeyDecoder::ground(std::uint8_t byte)
     default:
         break;
     }
-    if (byte < 0x80)
-        return std::nullopt;  // other controls, ^Z and ^\ among them
+    if (byte < 0x80) return std::nullopt;  // other controls, ^Z and ^\ among them
     if (byte >= 0xC2 && byte <= 0xDF) {
         codePoint_ = byte & 0x1F;
         continuationsLeft_ = 1;
@@ -115,8 +112,7 @@ std::vector<KeyEvent> decodeKeys(std::string_view bytes)
     KeyDecoder decoder;
     std::vector<KeyEvent> events;
     for (const char c : bytes)
-        if (const auto event = decoder.feed(static_cast<std::uint8_t>(c)))
-            events.push_back(*event);
+        if (const auto event = decoder.feed(static_cast<std::uint8_t>(c))) events.push_back(*event);
     return events;
 }
 

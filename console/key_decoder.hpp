@@ -17,10 +17,10 @@ namespace vek {
 // - every other control byte, and escape sequences (arrow and function keys,
 //   the markers around a paste), give nothing.
 class KeyDecoder {
-public:
+  public:
     std::optional<KeyEvent> feed(std::uint8_t byte);
 
-private:
+  private:
     enum class State { Ground, Escape, ControlSequence, SingleShift, Utf8 };
 
     std::optional<KeyEvent> ground(std::uint8_t byte);

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -31,8 +31,8 @@ constexpr int screenColumns = VirtualScreen::maxColumns;
 
 // PC colour numbers to the terminal's: the PC counts blue, green, red as bits
 // 0, 1, 2; curses counts red, green, blue.
-constexpr std::array<short, 8> cursesColor = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                              COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+constexpr std::array<short, 8> cursesColor = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                              COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
                                               COLOR_YELLOW, COLOR_WHITE};
 
 // One pair per foreground different from the background: 56 of them, so even a
@@ -41,10 +41,9 @@ constexpr std::array<short, 8> cursesColor = {COLOR_BLACK, COLOR_BLUE,    COLOR_
 // curses returns to after every update: a typed key then costs no colour change.
 short pairNumber(int foreground, int background)
 {
-    if (foreground == 7 && background == 0)
-        return 0;
-    return static_cast<short>(1 + background * 7 + (foreground < background ? foreground
-                                                                             : foreground - 1));
+    if (foreground == 7 && background == 0) return 0;
+    return static_cast<short>(1 + background * 7 +
+                              (foreground < background ? foreground : foreground - 1));
 }
 
 struct Size {
@@ -57,12 +56,32 @@ struct Size {
 Size windowSize()
 {
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0)
-        return Size{LINES, COLS};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return Size{LINES, COLS};
     return Size{size.ws_row, size.ws_col};
 }
 
 extern "C" void onWindowChange(int) {}  // only wakes the key wait, which asks for the size
+
+constexpr std::array<int, 5> crashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// A crash still gives the terminal back, then ends by its own signal so that it
+// is reported as the crash it is. endwin is no signal-safe call: at this point a
+// best effort beats a raw terminal, and a second fault just ends the program.
+extern "C" void onCrash(int signalNumber)
+{
+    endwin();
+    raise(signalNumber);
+}
+
+void catchCrashes(bool catching)
+{
+    struct sigaction action {};
+    action.sa_handler = catching ? onCrash : SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = catching ? SA_RESETHAND | SA_NODEFER : 0;
+    for (const int signalNumber : crashSignals)
+        sigaction(signalNumber, &action, nullptr);
+}
 
 sigset_t wakingSignals()
 {
@@ -77,16 +96,13 @@ sigset_t wakingSignals()
 void sendCapability(const char* capability)
 {
     const char* const text = tigetstr(capability);
-    if (text == nullptr || text == reinterpret_cast<char*>(-1))
-        return;
+    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
     std::size_t left = std::strlen(text);
     const char* next = text;
     while (left > 0) {
         const ssize_t written = write(STDOUT_FILENO, next, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
         next += written;
         left -= static_cast<std::size_t>(written);
     }
@@ -136,6 +152,7 @@ void NcursesTerminal::Curses::start()
         sigaction(SIGWINCH, &previousWindowChange, nullptr);
         throw NoTerminal("VEK cannot start the terminal.");
     }
+    catchCrashes(true);
     // Raw: Ctrl-C comes as a key like any other, ^Z and ^\ are nothing.
     raw();
     noecho();
@@ -160,8 +177,7 @@ void NcursesTerminal::Curses::start()
 void NcursesTerminal::Curses::followSize()
 {
     const Size now = windowSize();
-    if (now == size)
-        return;
+    if (now == size) return;
     size = now;
     resizeterm(std::max(now.rows, 1), std::max(now.columns, 1));
     // After a resize the terminal may have moved or dropped anything: draw it all.
@@ -215,8 +231,7 @@ void NcursesTerminal::Curses::draw(const VirtualScreen& screen)
 
 void NcursesTerminal::Curses::drawNotice()
 {
-    if (noticeShown)
-        return;
+    if (noticeShown) return;
     werase(stdscr);
     const std::string notice = "VEK needs a terminal of 80 x 25; this one is " +
                                std::to_string(size.columns) + " x " + std::to_string(size.rows) +
@@ -244,10 +259,8 @@ bool NcursesTerminal::Curses::waitForInput()
     const int ready = ppoll(&keyboard, 1, nullptr, &previous);
     const int pollError = errno;
     sigprocmask(SIG_SETMASK, &previous, nullptr);
-    if (ready < 0)
-        return pollError == EINTR || pollError == EAGAIN;
-    if ((keyboard.revents & POLLNVAL) != 0)
-        return false;
+    if (ready < 0) return pollError == EINTR || pollError == EAGAIN;
+    if ((keyboard.revents & POLLNVAL) != 0) return false;
     const ssize_t count = read(STDIN_FILENO, input.data(), input.size());
     if (count > 0) {
         inputNext = 0;
@@ -269,6 +282,7 @@ NcursesTerminal::NcursesTerminal() : curses_(std::make_unique<Curses>())
 
 NcursesTerminal::~NcursesTerminal()
 {
+    catchCrashes(false);
     endwin();
     delscreen(curses_->screen);
     sigaction(SIGWINCH, &curses_->previousWindowChange, nullptr);
@@ -289,20 +303,17 @@ KeyEvent NcursesTerminal::nextKey(const VirtualScreen& screen)
 {
     Curses& curses = *curses_;
     for (;;) {
-        if (stopRequested())
-            return KeyEvent{KeyEvent::Kind::Stop, 0};
+        if (stopRequested()) return KeyEvent{KeyEvent::Kind::Stop, 0};
         show(screen);
         while (curses.inputNext < curses.inputEnd) {
             const auto key = curses.decoder.feed(curses.input[curses.inputNext++]);
-            if (!key)
-                continue;
+            if (!key) continue;
             if (key->kind == KeyEvent::Kind::Stop) {
                 requestStop();
                 return *key;
             }
             // Keys typed while the notice stood were typed blind: guesses.
-            if (!curses.inputTypedBlind)
-                return *key;
+            if (!curses.inputTypedBlind) return *key;
         }
         if (!curses.waitForInput()) {
             requestStop();

@@ -11,7 +11,7 @@ namespace vek {
 // not a terminal, TERM names none that can place the cursor, or the locale is
 // not UTF-8. what() is the one line to tell the learner.
 class NoTerminal : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -20,7 +20,7 @@ public:
 // colours mapped to the terminal's. Keys are read raw, so Ctrl-C arrives as a
 // key and ^Z and ^\ are ignored.
 class NcursesTerminal : public Terminal {
-public:
+  public:
     NcursesTerminal();  // throws NoTerminal
     ~NcursesTerminal() override;
     NcursesTerminal(const NcursesTerminal&) = delete;
@@ -31,7 +31,7 @@ public:
     void handOver() override;
     void resumeAfterHandOver() override;
 
-private:
+  private:
     struct Curses;
     std::unique_ptr<Curses> curses_;
 };

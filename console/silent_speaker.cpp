@@ -18,17 +18,19 @@ constexpr double longestToneSeconds = 24.0 * 3600.0;
 
 void SilentSpeaker::play(float, float ticks)
 {
-    if (!(ticks > 0.0f))
-        return;
+    if (!(ticks > 0.0f)) return;
     using namespace std::chrono;
-    const double seconds = std::min(static_cast<double>(ticks) / ticksPerSecond, longestToneSeconds);
+    const double seconds =
+        std::min(static_cast<double>(ticks) / ticksPerSecond, longestToneSeconds);
     const auto now = steady_clock::now();
     const auto start = now - toneEnd_ < sameMelody ? toneEnd_ : now;
     toneEnd_ = start + duration_cast<steady_clock::duration>(duration<double>(seconds));
-    if (!sleepUntilUnlessStopped(toneEnd_))
-        toneEnd_ = {};
+    if (!sleepUntilUnlessStopped(toneEnd_)) toneEnd_ = {};
 }
 
-void SilentSpeaker::finish() { toneEnd_ = {}; }
+void SilentSpeaker::finish()
+{
+    toneEnd_ = {};
+}
 
 }  // namespace vek

@@ -15,8 +15,7 @@ constexpr double longestPauseSeconds = 24.0 * 3600.0;
 
 void SleepingPauser::pause(double steps)
 {
-    if (!(steps > 0.0))
-        return;  // zero, negative and NaN counts end at once, as an empty loop does
+    if (!(steps > 0.0)) return;  // zero, negative and NaN counts end at once, as an empty loop does
     const double seconds =
         std::min(steps * std::chrono::duration<double>(stepLength).count(), longestPauseSeconds);
     const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -9,7 +9,10 @@ namespace {
 
 volatile std::sig_atomic_t stopFlag = 0;
 
-extern "C" void onStopSignal(int) { stopFlag = 1; }
+extern "C" void onStopSignal(int)
+{
+    stopFlag = 1;
+}
 
 }  // namespace
 
@@ -25,8 +28,14 @@ void installStopHandlers()
         sigaction(signalNumber, &action, nullptr);
 }
 
-bool stopRequested() { return stopFlag != 0; }
+bool stopRequested()
+{
+    return stopFlag != 0;
+}
 
-void requestStop() { stopFlag = 1; }
+void requestStop()
+{
+    stopFlag = 1;
+}
 
 }  // namespace vek

@@ -19,11 +19,9 @@ bool sleepUntilUnlessStopped(std::chrono::steady_clock::time_point deadline)
 {
     using namespace std::chrono;
     for (;;) {
-        if (stopRequested())
-            return false;
+        if (stopRequested()) return false;
         const auto now = steady_clock::now();
-        if (now >= deadline)
-            return true;
+        if (now >= deadline) return true;
         const auto chunk = duration_cast<nanoseconds>(std::min<steady_clock::duration>(
             deadline - now, duration_cast<steady_clock::duration>(longestChunk)));
         const timespec wait{static_cast<std::time_t>(chunk.count() / 1'000'000'000),

@@ -25,8 +25,7 @@ void refuseUnlessDrawable()
     const bool known = setupterm(nullptr, STDOUT_FILENO, &status) == OK && status == 1;
     const char* const placeCursor = known ? tigetstr("cup") : nullptr;
     const bool drawable = placeCursor != nullptr && placeCursor != reinterpret_cast<char*>(-1);
-    if (known)
-        del_curterm(cur_term);
+    if (known) del_curterm(cur_term);
     if (!drawable)
         throw NoTerminal("VEK cannot draw on a terminal of type \"" + std::string(name) + "\".");
     // Code page 437 goes out as UTF-8 or not at all: no byte of another

@@ -23,3 +23,12 @@ enter_data_folder() {
     done
     cd "$folder" || return 1
 }
+
+# A machine with no locale set at all runs in ASCII, which the drill refuses:
+# its accents need UTF-8. C.UTF-8 is always there on Debian; a locale the
+# learner chose is left alone.
+use_utf8_when_no_locale() {
+    if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then
+        export LC_ALL=C.UTF-8
+    fi
+}

@@ -1,6 +1,5 @@
-#include "console/key_decoder.hpp"
-
 #include "console/cp437.hpp"
+#include "console/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -107,17 +106,47 @@ TEST(KeyDecoder, RefusesWhatCodePage437LacksAndMalformedUtf8)
         std::string events;
     };
     const Case cases[] = {
-        {"euro sign", "a\xe2\x82\xac" "b", "ab"},
-        {"emoji", "a\xf0\x9f\x98\x80" "b", "ab"},
-        {"C1 control U+0085", "a\xc2\x85" "b", "ab"},
-        {"overlong slash", "a\xc0\xaf" "b", "ab"},
-        {"overlong three bytes", "a\xe0\x80\xaf" "b", "ab"},
-        {"surrogate", "a\xed\xa0\x80" "b", "ab"},
-        {"stray continuation", "a\x80\xbf" "b", "ab"},
-        {"cut short by an ASCII key", "a\xc3" "b", "ab"},
+        {"euro sign",
+         "a\xe2\x82\xac"
+         "b",
+         "ab"},
+        {"emoji",
+         "a\xf0\x9f\x98\x80"
+         "b",
+         "ab"},
+        {"C1 control U+0085",
+         "a\xc2\x85"
+         "b",
+         "ab"},
+        {"overlong slash",
+         "a\xc0\xaf"
+         "b",
+         "ab"},
+        {"overlong three bytes",
+         "a\xe0\x80\xaf"
+         "b",
+         "ab"},
+        {"surrogate",
+         "a\xed\xa0\x80"
+         "b",
+         "ab"},
+        {"stray continuation",
+         "a\x80\xbf"
+         "b",
+         "ab"},
+        {"cut short by an ASCII key",
+         "a\xc3"
+         "b",
+         "ab"},
         {"cut short by a new character", "\xe2\x82\xc3\xa9", "\x82"},
-        {"beyond U+10FFFF", "a\xf4\x90\x80\x80" "b", "ab"},
-        {"bytes UTF-8 never uses", "a\xf8\xfe\xff" "b", "ab"},
+        {"beyond U+10FFFF",
+         "a\xf4\x90\x80\x80"
+         "b",
+         "ab"},
+        {"bytes UTF-8 never uses",
+         "a\xf8\xfe\xff"
+         "b",
+         "ab"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,8 +179,7 @@ TEST(KeyDecoder, StaysInStepThroughALongPaste)
     KeyDecoder decoder;
     std::size_t characters = 0;
     for (const char c : paste)
-        if (decoder.feed(static_cast<std::uint8_t>(c)))
-            ++characters;
+        if (decoder.feed(static_cast<std::uint8_t>(c))) ++characters;
     EXPECT_EQ(characters, 200000u);
     EXPECT_EQ(decoder.feed('\r')->kind, Kind::Enter);
 }

@@ -1,6 +1,5 @@
-#include "console/sleeping_pauser.hpp"
-
 #include "console/silent_speaker.hpp"
+#include "console/sleeping_pauser.hpp"
 #include "console/stop_request.hpp"
 
 #include <cmath>

@@ -65,13 +65,15 @@ std::vector<Row> menuRows()
             {22, "                  Enter M at any input point to return to Menu"}};
 }
 
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+std::string padded(const std::string& text)
+{
+    return text + std::string(80 - text.size(), ' ');
+}
 
 bool shows(const PtySession& session, const std::vector<Row>& rows)
 {
     for (const auto& [row, text] : rows)
-        if (session.textAt(row, 1, 80) != padded(text))
-            return false;
+        if (session.textAt(row, 1, 80) != padded(text)) return false;
     return true;
 }
 
@@ -98,9 +100,21 @@ void DrillRun::writeFile(const std::filesystem::path& name, std::string_view byt
     file << bytes;
 }
 
-bool showsTitleScreen(const PtySession& session) { return shows(session, titleRows()); }
-bool showsMainMenu(const PtySession& session) { return shows(session, menuRows()); }
-void expectTitleScreen(const PtySession& session) { expectRows(session, titleRows()); }
-void expectMainMenu(const PtySession& session) { expectRows(session, menuRows()); }
+bool showsTitleScreen(const PtySession& session)
+{
+    return shows(session, titleRows());
+}
+bool showsMainMenu(const PtySession& session)
+{
+    return shows(session, menuRows());
+}
+void expectTitleScreen(const PtySession& session)
+{
+    expectRows(session, titleRows());
+}
+void expectMainMenu(const PtySession& session)
+{
+    expectRows(session, menuRows());
+}
 
 }  // namespace vek::realterm

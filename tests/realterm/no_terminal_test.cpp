@@ -30,10 +30,8 @@ TEST(NoTerminal, OneLineOnStderrAndStatusTwo)
         const TempDir captures;
         run.launch.environment = c.environment;
         run.launch.standardError = captures.path() / "stderr";
-        if (c.inputFromNull)
-            run.launch.standardInput = "/dev/null";
-        if (c.outputToFile)
-            run.launch.standardOutput = captures.path() / "stdout";
+        if (c.inputFromNull) run.launch.standardInput = "/dev/null";
+        if (c.outputToFile) run.launch.standardOutput = captures.path() / "stdout";
 
         PtySession session(run.launch);
         const auto exit = session.waitExit(1s);

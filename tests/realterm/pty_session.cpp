@@ -53,8 +53,7 @@ int paletteIndex(const VTermColor& color, bool foreground)
 {
     if (foreground ? VTERM_COLOR_IS_DEFAULT_FG(&color) : VTERM_COLOR_IS_DEFAULT_BG(&color))
         return -1;
-    if (VTERM_COLOR_IS_INDEXED(&color))
-        return color.indexed.idx;
+    if (VTERM_COLOR_IS_INDEXED(&color)) return color.indexed.idx;
     return -2;  // a colour given as RGB: never what the drill sends
 }
 
@@ -86,11 +85,9 @@ std::vector<std::string> childEnvironment(const Launch& launch)
 
 void redirect(const std::optional<std::filesystem::path>& file, int target, int flags)
 {
-    if (!file)
-        return;
+    if (!file) return;
     const int descriptor = open(file->c_str(), flags, 0644);
-    if (descriptor < 0 || dup2(descriptor, target) < 0)
-        _exit(126);
+    if (descriptor < 0 || dup2(descriptor, target) < 0) _exit(126);
     close(descriptor);
 }
 
@@ -99,8 +96,7 @@ void redirect(const std::optional<std::filesystem::path>& file, int target, int 
 TempDir::TempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "vek-realterm-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        fail("mkdtemp");
+    if (mkdtemp(pattern.data()) == nullptr) fail("mkdtemp");
     path_ = pattern;
 }
 
@@ -115,8 +111,7 @@ PtySession::PtySession(const Launch& launch)
     winsize size{};
     size.ws_row = static_cast<unsigned short>(launch.rows);
     size.ws_col = static_cast<unsigned short>(launch.columns);
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0)
-        fail("openpty");
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) fail("openpty");
     fcntl(master_, F_SETFD, FD_CLOEXEC);
     fcntl(slave_, F_SETFD, FD_CLOEXEC);
     tcgetattr(slave_, &modesBeforeStart_);
@@ -130,8 +125,7 @@ PtySession::PtySession(const Launch& launch)
     const std::string workDir = launch.workDir.string();
 
     pid_ = fork();
-    if (pid_ < 0)
-        fail("fork");
+    if (pid_ < 0) fail("fork");
     if (pid_ == 0) {
         setsid();
         ioctl(slave_, TIOCSCTTY, 0);
@@ -146,8 +140,7 @@ PtySession::PtySession(const Launch& launch)
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (chdir(workDir.c_str()) != 0)
-            _exit(125);
+        if (chdir(workDir.c_str()) != 0) _exit(125);
         char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
         execve(program.c_str(), arguments, environmentPointers.data());
         _exit(127);
@@ -177,8 +170,7 @@ PtySession::PtySession(const Launch& launch)
         vterm_,
         [](const char* bytes, std::size_t length, void* self) {
             auto* session = static_cast<PtySession*>(self);
-            if (session->master_ < 0)
-                return;
+            if (session->master_ < 0) return;
             [[maybe_unused]] const ssize_t written = write(session->master_, bytes, length);
         },
         this);
@@ -190,21 +182,17 @@ PtySession::~PtySession()
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
-    if (vterm_ != nullptr)
-        vterm_free(vterm_);
+    if (vterm_ != nullptr) vterm_free(vterm_);
     for (const int descriptor : {master_, slave_, pidDescriptor_})
-        if (descriptor >= 0)
-            close(descriptor);
+        if (descriptor >= 0) close(descriptor);
 }
 
 int PtySession::onTermProp(int property, const void* value, void* self)
 {
     auto* session = static_cast<PtySession*>(self);
     const auto* given = static_cast<const VTermValue*>(value);
-    if (property == VTERM_PROP_CURSORVISIBLE)
-        session->cursorVisible_ = given->boolean != 0;
-    if (property == VTERM_PROP_ALTSCREEN)
-        session->alternateScreen_ = given->boolean != 0;
+    if (property == VTERM_PROP_CURSORVISIBLE) session->cursorVisible_ = given->boolean != 0;
+    if (property == VTERM_PROP_ALTSCREEN) session->alternateScreen_ = given->boolean != 0;
     return 1;
 }
 
@@ -216,15 +204,13 @@ int PtySession::onBell(void* self)
 
 bool PtySession::pump(std::chrono::milliseconds wait)
 {
-    if (master_ < 0)
-        return false;
+    if (master_ < 0) return false;
     pollfd output{master_, POLLIN, 0};
     if (poll(&output, 1, static_cast<int>(wait.count())) <= 0 || (output.revents & POLLIN) == 0)
         return false;
     std::array<char, 65536> buffer{};
     const ssize_t count = read(master_, buffer.data(), buffer.size());
-    if (count <= 0)
-        return false;
+    if (count <= 0) return false;
     output_.append(buffer.data(), static_cast<std::size_t>(count));
     vterm_input_write(vterm_, buffer.data(), static_cast<std::size_t>(count));
     return true;
@@ -234,12 +220,10 @@ bool PtySession::waitUntil(const std::function<bool()>& condition, std::chrono::
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
-        if (condition())
-            return true;
+        if (condition()) return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left <= 0ms)
-            return condition();
+        if (left <= 0ms) return condition();
         pump(std::min(left, 100ms));
     }
 }
@@ -254,8 +238,7 @@ bool PtySession::waitForText(int row, int column, std::string_view text,
 
 void PtySession::drain(std::chrono::milliseconds quiet)
 {
-    while (pump(quiet)) {
-    }
+    while (pump(quiet)) {}
 }
 
 ScreenCell PtySession::cell(int row, int column) const
@@ -299,8 +282,7 @@ void PtySession::type(std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t written = write(master_, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        if (written < 0 && errno == EINTR) continue;
         if (written < 0) {
             // The program may be slow to read a large paste: let its output flow meanwhile.
             if (errno == EAGAIN) {
@@ -319,8 +301,7 @@ std::size_t PtySession::bytesTakenIn() const
     std::string name;
     std::size_t value = 0;
     while (io >> name >> value)
-        if (name == "rchar:")
-            return value;
+        if (name == "rchar:") return value;
     return 0;
 }
 
@@ -333,7 +314,10 @@ void PtySession::resize(int rows, int columns)
     ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
 }
 
-void PtySession::sendSignal(int signalNumber) { kill(pid_, signalNumber); }
+void PtySession::sendSignal(int signalNumber)
+{
+    kill(pid_, signalNumber);
+}
 
 void PtySession::closeMaster()
 {
@@ -354,8 +338,7 @@ std::optional<Exit> PtySession::waitExit(std::chrono::milliseconds limit)
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left <= 0ms)
-            return std::nullopt;
+        if (left <= 0ms) return std::nullopt;
         // Wake for output or for the end of the process, whichever comes first.
         std::array<pollfd, 2> waits{pollfd{pidDescriptor_, POLLIN, 0}, pollfd{master_, POLLIN, 0}};
         const nfds_t count = master_ >= 0 ? 2 : 1;

@@ -21,14 +21,14 @@ using namespace std::chrono_literals;
 
 // A fresh directory under /tmp, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -59,7 +59,7 @@ struct Exit {
 // A program on a pseudo-terminal whose output goes through libvterm, so that
 // tests read the screen as a person would see it. Every wait has a time limit.
 class PtySession {
-public:
+  public:
     explicit PtySession(const Launch& launch);
     ~PtySession();
     PtySession(const PtySession&) = delete;
@@ -99,7 +99,7 @@ public:
     termios slaveModes() const;
     const termios& modesBeforeStart() const { return modesBeforeStart_; }
 
-private:
+  private:
     bool pump(std::chrono::milliseconds wait);
     static int onTermProp(int property, const void* value, void* self);
     static int onBell(void* self);

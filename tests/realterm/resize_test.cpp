@@ -26,7 +26,8 @@ TEST(Resize, TooSmallShowsTheNoticeThenTheScreenComesBack)
         SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
         session.resize(c.rows, c.columns);
         const std::string expected = std::string(notice) + "; this one is " + c.told;
-        const std::string shown = expected.substr(0, std::min<std::size_t>(expected.size(), c.columns));
+        const std::string shown =
+            expected.substr(0, std::min<std::size_t>(expected.size(), c.columns));
         EXPECT_TRUE(session.waitForText(1, 1, c.told.empty() ? std::string(notice) : shown));
         // Typed blind while the notice stands, X would end the drill: it is ignored.
         const std::size_t before = session.bytesTakenIn();

@@ -58,4 +58,22 @@ TEST(Stop, EndsAsXDoesWithTheTerminalRestored)
     }
 }
 
+TEST(Stop, ACrashGivesTheTerminalBackAndIsStillReportedAsTheCrash)
+{
+    for (const int signalNumber : {SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(signalNumber);
+        const DrillRun run;
+        PtySession session(run.launch);
+        ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+        session.sendSignal(signalNumber);
+        const auto exit = session.waitExit(1s);
+        ASSERT_TRUE(exit.has_value());
+        ASSERT_TRUE(WIFSIGNALED(exit->status));
+        EXPECT_EQ(WTERMSIG(exit->status), signalNumber);
+        EXPECT_TRUE(sameModes(session.slaveModes(), session.modesBeforeStart()));
+        EXPECT_FALSE(session.alternateScreen());
+        EXPECT_TRUE(session.cursorVisible());
+    }
+}
+
 }  // namespace vek::realterm

@@ -12,8 +12,7 @@ int cellsNotWhiteOnBlack(const PtySession& session)
     for (int row = 1; row <= 25; ++row)
         for (int column = 1; column <= 80; ++column) {
             const ScreenCell cell = session.cell(row, column);
-            if (cell.foreground != 7 || cell.background != 0)
-                ++wrong;
+            if (cell.foreground != 7 || cell.background != 0) ++wrong;
         }
     return wrong;
 }
@@ -24,15 +23,13 @@ TEST(TitleScreen, ShowsItsRowsWhiteOnBlackAndEnterGivesTheMenu)
 {
     const DrillRun run;
     PtySession session(run.launch);
-    if (!session.waitUntil([&] { return showsTitleScreen(session); }))
-        expectTitleScreen(session);
+    if (!session.waitUntil([&] { return showsTitleScreen(session); })) expectTitleScreen(session);
     EXPECT_EQ(session.cursor(), std::make_pair(17, 54));
     EXPECT_EQ(cellsNotWhiteOnBlack(session), 0);
     EXPECT_TRUE(session.alternateScreen());
 
     session.type("\r");
-    if (!session.waitUntil([&] { return showsMainMenu(session); }))
-        expectMainMenu(session);
+    if (!session.waitUntil([&] { return showsMainMenu(session); })) expectMainMenu(session);
     EXPECT_EQ(session.cursor(), std::make_pair(17, 50));
     EXPECT_EQ(cellsNotWhiteOnBlack(session), 0);
     EXPECT_EQ(session.bells(), 0);
@@ -63,7 +60,8 @@ TEST(TitleScreen, KeysOutsideTheLineAreIgnoredAndUtf8BecomesTheDrillsLetters)
     session.type("\x1a\x1c\x1b[A\x1bOP\x1b[15~\x1b[200~\x1b[201~\xe2\x82\xac\xc3\xa9");
     ASSERT_TRUE(session.waitForText(17, 54, "é")) << session.rowText(17);
     EXPECT_EQ(session.textAt(17, 55, 5), "     ");
-    session.type("\x7f" "z");
+    session.type("\x7f"
+                 "z");
     ASSERT_TRUE(session.waitForText(17, 54, "z "));
 }
 
