@@ -27,4 +27,4 @@ ensure_packages() {
 }
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libasound2-dev)
-test_packages=("${build_packages[@]}" libgtest-dev libvterm-dev)
+test_packages=("${build_packages[@]}" libgtest-dev libvterm-dev clang libclang-rt-14-dev)

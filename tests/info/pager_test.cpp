@@ -21,7 +21,6 @@ const std::string pagerPrompt =
     "                              Enter X or M or Press ENTER to Continue   ";
 constexpr std::string_view pageOneFirst =
     "You are likely to learn a language much faster if tackled in short segments.";
-constexpr std::string_view pageOneLast = "reverse modes.  Enter VEK to start program.";
 constexpr std::string_view pageTwoFirst =
     "Even words common to English are pronounced so differently from English";
 const std::string loadingRow = std::string(31, ' ') + "Loading Program";
