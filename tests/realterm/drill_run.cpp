@@ -1,9 +1,11 @@
 #include "realterm/drill_run.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 
 namespace vek::realterm {
 
@@ -115,6 +117,56 @@ void expectTitleScreen(const PtySession& session)
 void expectMainMenu(const PtySession& session)
 {
     expectRows(session, menuRows());
+}
+
+long cpuMilliseconds(const rusage& usage)
+{
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+void expectTerminalRestored(const PtySession& session)
+{
+    EXPECT_TRUE(sameModes(session.slaveModes(), session.modesBeforeStart()));
+    EXPECT_FALSE(session.alternateScreen());
+    EXPECT_TRUE(session.cursorVisible());
+}
+
+std::optional<Exit> expectEndsAsX(PtySession& session, std::chrono::milliseconds limit,
+                                  bool terminalStays)
+{
+    const auto exit = session.waitExit(limit);
+    if (!exit) {
+        ADD_FAILURE() << "still running " << limit.count() << " ms after the stop";
+        return exit;
+    }
+    EXPECT_TRUE(WIFEXITED(exit->status)) << "wait status " << exit->status;
+    if (WIFEXITED(exit->status)) {
+        EXPECT_EQ(WEXITSTATUS(exit->status), 0);
+    }
+    if (terminalStays) expectTerminalRestored(session);
+    return exit;
+}
+
+bool reachUnitPrompt(PtySession& session)
+{
+    if (!session.waitUntil([&] { return showsTitleScreen(session); })) return false;
+    session.type("\r");
+    if (!session.waitUntil([&] { return showsMainMenu(session); })) return false;
+    session.type("1\r");
+    if (!session.waitForText(5, 27, "Veltoring French Structure")) return false;
+    session.type("\r");
+    return session.waitForText(18, 31, "Select Unit by Number");
+}
+
+std::vector<std::string> openDescriptors(pid_t pid)
+{
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace vek::realterm

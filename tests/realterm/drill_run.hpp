@@ -2,8 +2,13 @@
 
 #include "realterm/pty_session.hpp"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <sys/resource.h>
+#include <vector>
 
 namespace vek::realterm {
 
@@ -24,5 +29,23 @@ bool showsTitleScreen(const PtySession& session);
 bool showsMainMenu(const PtySession& session);
 void expectTitleScreen(const PtySession& session);
 void expectMainMenu(const PtySession& session);
+
+// From the start of a fresh run to the unit prompt: ENTER at the title screen,
+// 1 at the menu, ENTER at the set-number prompt. False when a screen never came.
+bool reachUnitPrompt(PtySession& session);
+
+// The descriptors the process holds open, by number, sorted.
+std::vector<std::string> openDescriptors(pid_t pid);
+
+// The processor time an ended program used, user and system together.
+long cpuMilliseconds(const rusage& usage);
+
+// What every end leaves behind: the modes as before the start, the normal
+// screen and a visible cursor.
+void expectTerminalRestored(const PtySession& session);
+// Waits for the program to end as X ends it: within the limit, status 0, and
+// the terminal restored when it is still there. The exit, for further checks.
+std::optional<Exit> expectEndsAsX(PtySession& session, std::chrono::milliseconds limit,
+                                  bool terminalStays = true);
 
 }  // namespace vek::realterm

@@ -19,13 +19,7 @@ TEST(FortyColumns, EveryCellTakesTwoColumnsAndAStopCutsThePauseShort)
         unit += "A\r\nB\r\nC\r\n";
     run.writeFile("FR3.DAT", unit);
     PtySession session(run.launch);
-    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-    session.type("1\r");
-    ASSERT_TRUE(session.waitForText(5, 27, "Veltoring French Structure"));
-    session.type("\r");
-    ASSERT_TRUE(session.waitForText(18, 31, "Select Unit by Number"));
+    ASSERT_TRUE(reachUnitPrompt(session));
     session.type("3\r");
     ASSERT_TRUE(session.waitForText(11, 1, "the pupil"));
     session.type("wrong\r");

@@ -34,15 +34,6 @@ struct HandOverRun : DrillRun {
     }
 };
 
-std::vector<std::string> openDescriptors(pid_t pid)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 TEST(HandOver, LoadingScreenThenTheSiblingOnTheSameTerminalAndBackAgain)

@@ -27,13 +27,7 @@ TEST(LessonItem, AWrongAnswerShowsTheExpectedLinesAndARightOneLeadsOn)
     run.writeFile("Vek.dat", "7,0,1,33,\"E\"\r\n");
     run.writeFile("FR3.DAT", unitBytes());
     PtySession session(run.launch);
-    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-    session.type("1\r");
-    ASSERT_TRUE(session.waitForText(5, 27, "Veltoring French Structure"));
-    session.type("\r");
-    ASSERT_TRUE(session.waitForText(18, 31, "Select Unit by Number"));
+    ASSERT_TRUE(reachUnitPrompt(session));
     session.type("3\r");
     ASSERT_TRUE(session.waitForText(11, 1, "the pupil"));
     EXPECT_EQ(session.textAt(1, 60, 9), "Unit #  3");

@@ -56,15 +56,6 @@ bool allCellsIn(PtySession& session, int foreground, int background)
     return false;
 }
 
-std::vector<std::string> openDescriptors(pid_t pid)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 long residentKilobytes(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");

@@ -7,16 +7,6 @@
 
 namespace vek::realterm {
 
-namespace {
-
-long cpuMilliseconds(const rusage& usage)
-{
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
-
-}  // namespace
-
 // Every way of ending the drill leaves as X does: status 0, the terminal's modes
 // as they were before the start, the normal screen and a visible cursor.
 TEST(Stop, EndsAsXDoesWithTheTerminalRestored)
@@ -45,15 +35,9 @@ TEST(Stop, EndsAsXDoesWithTheTerminalRestored)
         ASSERT_TRUE(session.waitForText(17, 54, "ab"));
 
         c.stop(session);
-        const auto exit = session.waitExit(1s);
-        ASSERT_TRUE(exit.has_value());
-        ASSERT_TRUE(WIFEXITED(exit->status));
-        EXPECT_EQ(WEXITSTATUS(exit->status), 0);
-        EXPECT_LT(cpuMilliseconds(exit->usage), 100);
-        if (c.terminalStays) {
-            EXPECT_TRUE(sameModes(session.slaveModes(), session.modesBeforeStart()));
-            EXPECT_FALSE(session.alternateScreen());
-            EXPECT_TRUE(session.cursorVisible());
+        const auto exit = expectEndsAsX(session, 1s, c.terminalStays);
+        if (exit) {
+            EXPECT_LT(cpuMilliseconds(exit->usage), 100);
         }
     }
 }
@@ -70,9 +54,7 @@ TEST(Stop, ACrashGivesTheTerminalBackAndIsStillReportedAsTheCrash)
         ASSERT_TRUE(exit.has_value());
         ASSERT_TRUE(WIFSIGNALED(exit->status));
         EXPECT_EQ(WTERMSIG(exit->status), signalNumber);
-        EXPECT_TRUE(sameModes(session.slaveModes(), session.modesBeforeStart()));
-        EXPECT_FALSE(session.alternateScreen());
-        EXPECT_TRUE(session.cursorVisible());
+        expectTerminalRestored(session);
     }
 }
 
