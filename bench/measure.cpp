@@ -95,19 +95,8 @@ double statCpuMilliseconds(pid_t pid)
 std::string utf8(std::string_view cp437)
 {
     std::string text;
-    for (const char byte : cp437) {
-        const char32_t c = vek::cp437ToUnicode(static_cast<std::uint8_t>(byte));
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char byte : cp437)
+        text += vek::utf8Of(vek::cp437ToUnicode(static_cast<std::uint8_t>(byte)));
     return text;
 }
 

@@ -34,23 +34,32 @@ constexpr std::array<char32_t, 128> highGlyphs = {
 
 char32_t cp437ToUnicode(std::uint8_t byte)
 {
-    if (byte < 32)
-        return lowGlyphs[byte];
-    if (byte == 127)
-        return U'\u2302';
-    if (byte < 128)
-        return byte;
+    if (byte < 32) return lowGlyphs[byte];
+    if (byte == 127) return U'\u2302';
+    if (byte < 128) return byte;
     return highGlyphs[byte - 128];
 }
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t character)
 {
-    if (character >= 32 && character < 127)
-        return static_cast<std::uint8_t>(character);
+    if (character >= 32 && character < 127) return static_cast<std::uint8_t>(character);
     for (int byte = 1; byte < 256; ++byte)
         if (byte != 32 && cp437ToUnicode(static_cast<std::uint8_t>(byte)) == character)
             return static_cast<std::uint8_t>(byte);
     return std::nullopt;
+}
+
+std::string utf8Of(char32_t character)
+{
+    const auto c = static_cast<std::uint32_t>(character);
+    const auto continuation = [c](int shift) {
+        return static_cast<char>(0x80 | ((c >> shift) & 0x3F));
+    };
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), continuation(0)};
+    if (c < 0x10000) return {static_cast<char>(0xE0 | (c >> 12)), continuation(6), continuation(0)};
+    return {static_cast<char>(0xF0 | (c >> 18)), continuation(12), continuation(6),
+            continuation(0)};
 }
 
 }  // namespace vek

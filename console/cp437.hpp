@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace vek {
 
@@ -12,5 +13,8 @@ char32_t cp437ToUnicode(std::uint8_t byte);
 // The byte that shows this character, for typed keys; nothing when code page 437
 // has no such character. Byte 0 is never the answer: it shows as a blank.
 std::optional<std::uint8_t> unicodeToCp437(char32_t character);
+
+// The UTF-8 bytes of a character, for whatever talks to a UTF-8 terminal.
+std::string utf8Of(char32_t character);
 
 }  // namespace vek

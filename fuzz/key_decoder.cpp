@@ -18,30 +18,6 @@
 namespace vek::fuzz {
 namespace {
 
-std::string utf8(char32_t c)
-{
-    std::string bytes;
-    const auto continuation = [&](int shift) {
-        bytes += static_cast<char>(0x80 | ((c >> shift) & 0x3F));
-    };
-    if (c < 0x80) {
-        bytes += static_cast<char>(c);
-    } else if (c < 0x800) {
-        bytes += static_cast<char>(0xC0 | (c >> 6));
-        continuation(0);
-    } else if (c < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (c >> 12));
-        continuation(6);
-        continuation(0);
-    } else {
-        bytes += static_cast<char>(0xF0 | (c >> 18));
-        continuation(12);
-        continuation(6);
-        continuation(0);
-    }
-    return bytes;
-}
-
 bool isControl(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
@@ -63,7 +39,7 @@ void checkEvent(const KeyEvent& event, std::string_view fed)
         require(event.byte != 0, "byte 0 is never a character");
         const char32_t shown = cp437ToUnicode(event.byte);
         require(!isControl(shown), "no control comes out as a character");
-        require(fed.ends_with(utf8(shown)), "the character is the UTF-8 just fed");
+        require(fed.ends_with(utf8Of(shown)), "the character is the UTF-8 just fed");
         require(unicodeToCp437(shown) == event.byte, "UTF-8 to 437 to UTF-8 is the identity");
         break;
     }
@@ -86,7 +62,7 @@ void checkCp437Text(std::string_view text)
     for (const char c : text) {
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte == 0) continue;  // shows as a blank, and a typed blank is 32
-        sent += utf8(cp437ToUnicode(byte));
+        sent += utf8Of(cp437ToUnicode(byte));
         expected.push_back({KeyEvent::Kind::Character, byte});
     }
     require(sameEvents(decodeKeys(sent), expected), "437 text sent as UTF-8 comes back whole");

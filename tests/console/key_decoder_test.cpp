@@ -33,22 +33,6 @@ std::string described(std::string_view bytes)
     return text;
 }
 
-std::string utf8(char32_t c)
-{
-    std::string text;
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return text;
-}
-
 }  // namespace
 
 TEST(KeyDecoder, TurnsKeysIntoEvents)
@@ -160,15 +144,15 @@ TEST(KeyDecoder, EveryCharacterOfCodePage437TypedGivesItsByte)
     for (int byte = 1; byte < 256; ++byte) {
         const char32_t character = cp437ToUnicode(static_cast<std::uint8_t>(byte));
         SCOPED_TRACE(byte);
-        const auto events = decodeKeys(utf8(character));
+        const auto events = decodeKeys(utf8Of(character));
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].kind, Kind::Character);
         EXPECT_EQ(events[0].byte, byte);
         EXPECT_EQ(cp437ToUnicode(events[0].byte), character);
     }
     // The glyphs of the low codes arrive as those codes, shown as the same glyphs.
-    EXPECT_EQ(described(utf8(U'\u2190')), "\x1b");
-    EXPECT_EQ(described(utf8(U'\u263A')), "\x01");
+    EXPECT_EQ(described(utf8Of(U'\u2190')), "\x1b");
+    EXPECT_EQ(described(utf8Of(U'\u263A')), "\x01");
 }
 
 TEST(KeyDecoder, StaysInStepThroughALongPaste)

@@ -1,5 +1,7 @@
 #include "realterm/pty_session.hpp"
 
+#include "console/cp437.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -28,25 +30,6 @@ namespace {
 [[noreturn]] void fail(const std::string& what)
 {
     throw std::runtime_error(what + ": " + std::strerror(errno));
-}
-
-void appendUtf8(std::string& text, char32_t c)
-{
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 int paletteIndex(const VTermColor& color, bool foreground)
@@ -259,7 +242,7 @@ std::string PtySession::rowText(int row) const
     vterm_get_size(vterm_, &rows, &columns);
     std::string text;
     for (int column = 1; column <= columns; ++column)
-        appendUtf8(text, cell(row, column).character);
+        text += utf8Of(cell(row, column).character);
     return text;
 }
 
@@ -267,7 +250,7 @@ std::string PtySession::textAt(int row, int column, std::size_t length) const
 {
     std::string text;
     for (std::size_t i = 0; i < length; ++i)
-        appendUtf8(text, cell(row, column + static_cast<int>(i)).character);
+        text += utf8Of(cell(row, column + static_cast<int>(i)).character);
     return text;
 }
 
