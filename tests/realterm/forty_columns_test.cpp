@@ -43,12 +43,7 @@ TEST(FortyColumns, EveryCellTakesTwoColumnsAndAStopCutsThePauseShort)
     EXPECT_EQ(session.rowText(11), std::string(80, ' '));
 
     session.sendSignal(SIGTERM);
-    const auto exit = session.waitExit(1s);
-    ASSERT_TRUE(exit.has_value());
-    ASSERT_TRUE(WIFEXITED(exit->status));
-    EXPECT_EQ(WEXITSTATUS(exit->status), 0);
-    EXPECT_TRUE(sameModes(session.slaveModes(), session.modesBeforeStart()));
-    EXPECT_FALSE(session.alternateScreen());
+    expectEndsAsX(session, 1s);
 }
 
 }  // namespace vek::realterm

@@ -56,12 +56,7 @@ TEST(HandOver, LoadingScreenThenTheSiblingOnTheSameTerminalAndBackAgain)
     ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
     EXPECT_EQ(openDescriptors(session.pid()), (std::vector<std::string>{"0", "1", "2"}));
     session.type("x\r");
-    const auto exit = session.waitExit(1s);
-    ASSERT_TRUE(exit.has_value());
-    ASSERT_TRUE(WIFEXITED(exit->status));
-    EXPECT_EQ(WEXITSTATUS(exit->status), 0);
-    EXPECT_TRUE(sameModes(session.slaveModes(), session.modesBeforeStart()));
-    EXPECT_FALSE(session.alternateScreen());
+    expectEndsAsX(session, 1s);
 }
 
 TEST(HandOver, MissingSiblingGivesTheNotFoundScreenAndThenTheMenu)
