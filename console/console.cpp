@@ -32,7 +32,10 @@ Console::Console(const ConsoleBackends& backends)
 {
 }
 
-void Console::clearScreen() { screen_.clear(); }
+void Console::clearScreen()
+{
+    screen_.clear();
+}
 
 void Console::locate(int row, int column)
 {
@@ -50,12 +53,14 @@ void Console::setColors(float foreground, float background)
 
 void Console::setWidth(int columns)
 {
-    if (columns != 40 && columns != 80)
-        throw RunFailure(FailureKind::Other);
+    if (columns != 40 && columns != 80) throw RunFailure(FailureKind::Other);
     screen_.setWidth(columns);
 }
 
-void Console::printText(std::string_view text) { screen_.write(text); }
+void Console::printText(std::string_view text)
+{
+    screen_.write(text);
+}
 
 void Console::printLine(std::string_view text)
 {
@@ -66,21 +71,17 @@ void Console::printLine(std::string_view text)
 void Console::printNumber(float value, bool endLine)
 {
     screen_.write(numberField(value));
-    if (endLine)
-        screen_.endLine();
+    if (endLine) screen_.endLine();
 }
 
 std::string Console::promptInput(std::string_view prompt, bool withQuestionMark)
 {
     for (;;) {
         screen_.write(prompt);
-        if (withQuestionMark)
-            screen_.write("? ");
+        if (withQuestionMark) screen_.write("? ");
         const auto typed = editor_.readLine();
-        if (!typed)
-            stopAsRequested();
-        if (auto reply = promptReply(*typed))
-            return *reply;
+        if (!typed) stopAsRequested();
+        if (auto reply = promptReply(*typed)) return *reply;
         printLine(redoMessage);
     }
 }
@@ -88,42 +89,36 @@ std::string Console::promptInput(std::string_view prompt, bool withQuestionMark)
 std::string Console::lineInput()
 {
     const auto typed = editor_.readLine();
-    if (!typed)
-        stopAsRequested();
+    if (!typed) stopAsRequested();
     return *typed;
 }
 
 void Console::playTone(float frequency, float ticks)
 {
-    if (!(ticks >= 0.0f) || std::isinf(ticks))
-        throw RunFailure(FailureKind::Other);
+    if (!(ticks >= 0.0f) || std::isinf(ticks)) throw RunFailure(FailureKind::Other);
     present();
     backends_.speaker.play(frequency, ticks);
-    if (stopRequested())
-        stopAsRequested();
+    if (stopRequested()) stopAsRequested();
 }
 
 void Console::endMelody()
 {
     backends_.speaker.finish();
-    if (stopRequested())
-        stopAsRequested();
+    if (stopRequested()) stopAsRequested();
 }
 
 void Console::pause(double steps)
 {
     present();
     backends_.pauser.pause(steps);
-    if (stopRequested())
-        stopAsRequested();
+    if (stopRequested()) stopAsRequested();
 }
 
 void Console::runProgram(std::string_view name)
 {
     file_.abandon();
     present();
-    if (!backends_.launcher.exists(name))
-        throw RunFailure(FailureKind::NotFound);
+    if (!backends_.launcher.exists(name)) throw RunFailure(FailureKind::NotFound);
     backends_.terminal.handOver();
     try {
         backends_.launcher.replaceProcess(name);
@@ -149,6 +144,9 @@ void Console::stopAsRequested()
     endProgram();
 }
 
-void Console::present() { backends_.terminal.show(screen_); }
+void Console::present()
+{
+    backends_.terminal.show(screen_);
+}
 
 }  // namespace vek

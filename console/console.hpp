@@ -27,7 +27,7 @@ struct ConsoleBackends {
 // Everything a program shows, reads, stores or plays goes through here. The
 // virtual screen changes first; the backends follow.
 class Console {
-public:
+  public:
     explicit Console(const ConsoleBackends& backends);
 
     const VirtualScreen& screen() const { return screen_; }
@@ -64,7 +64,7 @@ public:
     [[noreturn]] void runProgram(std::string_view name);
     [[noreturn]] void endProgram();
 
-private:
+  private:
     // The way X ends the program, for Ctrl-C and the end of input too.
     [[noreturn]] void stopAsRequested();
     void present();

@@ -6,7 +6,7 @@ namespace vek {
 
 // Starts a sibling program of the system in place of this one.
 class Launcher {
-public:
+  public:
     virtual ~Launcher() = default;
     virtual bool exists(std::string_view program) const = 0;
     // Does not come back when the program starts; throws RunFailure when it cannot.

@@ -40,8 +40,7 @@ std::optional<std::string> LineEditor::readLine()
 std::optional<std::string> promptReply(std::string_view typed)
 {
     const auto first = typed.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::string{};
+    if (first == std::string_view::npos) return std::string{};
     const std::string_view text = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
 
     bool insideQuotes = false;
@@ -54,7 +53,7 @@ std::optional<std::string> promptReply(std::string_view typed)
     if (text.front() == '"') {
         const auto closing = text.find('"', 1);
         return std::string(text.substr(1, closing == std::string_view::npos ? std::string_view::npos
-                                                                             : closing - 1));
+                                                                            : closing - 1));
     }
     return std::string(text);
 }

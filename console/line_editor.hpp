@@ -14,7 +14,7 @@ class VirtualScreen;
 // output, with backspace editing. ENTER ends it and the cursor goes to column 1
 // of the next row.
 class LineEditor {
-public:
+  public:
     static constexpr std::size_t maxLineLength = 255;
 
     LineEditor(VirtualScreen& screen, Terminal& terminal);
@@ -22,7 +22,7 @@ public:
     // Nothing when the program was asked to stop while the learner typed.
     std::optional<std::string> readLine();
 
-private:
+  private:
     VirtualScreen& screen_;
     Terminal& terminal_;
 };

@@ -4,7 +4,7 @@ namespace vek {
 
 // Counted pauses: a fixed amount of waiting per step.
 class Pauser {
-public:
+  public:
     virtual ~Pauser() = default;
     // Returns early only when the program has been asked to stop.
     virtual void pause(double steps) = 0;

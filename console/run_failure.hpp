@@ -9,12 +9,12 @@ enum class FailureKind { NotFound, PermissionDenied, Other };
 // What a failing console operation throws instead of returning; the program's
 // one handler decides where the dialogue goes on.
 class RunFailure : public std::exception {
-public:
+  public:
     explicit RunFailure(FailureKind kind) : kind_(kind) {}
     FailureKind kind() const { return kind_; }
     const char* what() const noexcept override;
 
-private:
+  private:
     FailureKind kind_;
 };
 

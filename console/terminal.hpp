@@ -19,7 +19,7 @@ struct KeyEvent {
 
 // Where the virtual screen is shown and keys come from.
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
     // Makes the terminal show the screen as it stands now.
     virtual void show(const VirtualScreen& screen) = 0;

@@ -4,7 +4,10 @@
 
 namespace vek {
 
-VirtualScreen::VirtualScreen() { clear(); }
+VirtualScreen::VirtualScreen()
+{
+    clear();
+}
 
 const Cell& VirtualScreen::cellAt(int row, int column) const
 {
@@ -55,8 +58,7 @@ void VirtualScreen::write(std::string_view text)
 
 void VirtualScreen::endLine()
 {
-    if (!justWrapped_)
-        nextRow();
+    if (!justWrapped_) nextRow();
     justWrapped_ = false;
 }
 

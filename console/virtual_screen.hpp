@@ -19,7 +19,7 @@ struct Cell {
 };
 
 class VirtualScreen {
-public:
+  public:
     static constexpr int rows = 25;
     static constexpr int maxColumns = 80;
 
@@ -49,7 +49,7 @@ public:
     // the backspace of a typed line.
     void eraseBack();
 
-private:
+  private:
     void put(std::uint8_t byte);
     void nextRow();
     Cell blank() const { return Cell{' ', foreground_, background_}; }

@@ -11,8 +11,7 @@ void EscapeCheck(Console& console, std::string_view typed)
         console.clearScreen();
         console.endProgram();
     }
-    if (typed == "M" || typed == "m")
-        throw ReturnToMenu{};
+    if (typed == "M" || typed == "m") throw ReturnToMenu{};
 }
 
 }  // namespace vek

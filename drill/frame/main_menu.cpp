@@ -46,8 +46,7 @@ std::optional<NextScreen> menuChoiceFrom(std::string_view typed)
 {
     const float choice = numericValue(typed);
     // The range is tested before rounding, so 5.2 is refused while 4.5 gives 4.
-    if (choice > 5 || choice < 1)
-        return std::nullopt;
+    if (choice > 5 || choice < 1) return std::nullopt;
     return items[static_cast<std::size_t>(roundToInteger(choice)) - 1];
 }
 
@@ -63,8 +62,7 @@ NextScreen showMainMenu(Console& console, DrillState& state)
         const std::string typed = console.promptInput("", /*withQuestionMark=*/false);
         const auto choice = menuChoiceFrom(typed);
         EscapeCheck(console, typed);
-        if (choice)
-            return *choice;
+        if (choice) return *choice;
     }
 }
 

@@ -9,8 +9,8 @@ namespace vek {
 void readSettings(Console& console, SettingsRecord& settings)
 {
     console.openInput("Vek.dat");
-    for (float* number : {&settings.foreground, &settings.background, &settings.flashTime,
-                          &settings.musicSpeed})
+    for (float* number :
+         {&settings.foreground, &settings.background, &settings.flashTime, &settings.musicSpeed})
         *number = numericValue(console.readField());
     settings.direction = console.readField();
     console.close();

@@ -8,10 +8,13 @@
 namespace vek {
 namespace {
 
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
+std::string trimmed(const std::string& row)
+{
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+}
 
 class ConsoleTest : public ::testing::Test {
-protected:
+  protected:
     test::TempWorkDir workDir;
     test::TestConsole console;
 };
@@ -23,9 +26,9 @@ TEST_F(ConsoleTest, PromptRepliesAreTrimmedAndQuotesAndCommasFollowTheRules)
         std::string_view reply;
     };
     const Case cases[] = {
-        {"  ", ""},           {" 7 ", "7"},         {"x", "x"},
-        {"\"a, b\"", "a, b"}, {"\" x \"", " x "},   {"\"open, end", "open, end"},
-        {"\"ab\"cd", "ab"},   {"a\"b", "a\"b"},     {std::string_view("\xe9t\x82", 3), "\xe9t\x82"},
+        {"  ", ""},           {" 7 ", "7"},       {"x", "x"},
+        {"\"a, b\"", "a, b"}, {"\" x \"", " x "}, {"\"open, end", "open, end"},
+        {"\"ab\"cd", "ab"},   {"a\"b", "a\"b"},   {std::string_view("\xe9t\x82", 3), "\xe9t\x82"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed));

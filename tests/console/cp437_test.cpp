@@ -1,7 +1,6 @@
 #include "console/cp437.hpp"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace vek {
@@ -22,9 +21,9 @@ TEST(Cp437, EveryByteHasItsOwnVisibleCharacter)
 TEST(Cp437, TheDrillsLettersAndGlyphs)
 {
     const std::pair<int, char32_t> cases[] = {
-        {130, U'é'}, {131, U'â'}, {133, U'à'}, {135, U'ç'}, {136, U'ê'}, {138, U'è'},
-        {140, U'î'}, {147, U'ô'}, {150, U'û'}, {151, U'ù'}, {164, U'ñ'}, {27, U'\u2190'},
-        {127, U'\u2302'}, {219, U'\u2588'}, {0, U' '}};
+        {130, U'é'}, {131, U'â'},     {133, U'à'},      {135, U'ç'},      {136, U'ê'},
+        {138, U'è'}, {140, U'î'},     {147, U'ô'},      {150, U'û'},      {151, U'ù'},
+        {164, U'ñ'}, {27, U'\u2190'}, {127, U'\u2302'}, {219, U'\u2588'}, {0, U' '}};
     for (const auto& [byte, character] : cases) {
         SCOPED_TRACE(byte);
         EXPECT_EQ(cp437ToUnicode(static_cast<std::uint8_t>(byte)), character);

@@ -1,9 +1,8 @@
 #include "console/numbers.hpp"
 #include "console/run_failure.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace vek {
@@ -16,12 +15,12 @@ TEST(NumericValue, ReadsTheNumberAtTheStart)
         float value;
     };
     const Case cases[] = {
-        {"", 0},         {"abc", 0},     {"x1", 0},        {"3abc", 3},     {" 12", 12},
-        {"2.5", 2.5f},   {"1e2", 100},   {"1E2", 100},     {"-3", -3},      {"+7", 7},
-        {"-", 0},        {".", 0},       {"1e", 1},        {"1e+", 1},      {"+.5e-3", 0.0005f},
-        {"5.", 5},       {".25", 0.25f}, {"1 2", 1},       {"  -0.5x", -0.5f}, {"1.2.3", 1.2f},
-        {"- 3", 0},      {"\t3", 0},     {"1e-50", 0},     {"0x10", 0},     {"inf", 0},
-        {"nan", 0},      {"1d2", 1},     {"007", 7},       {"-0", 0},       {"3,5", 3},
+        {"", 0},       {"abc", 0},     {"x1", 0},    {"3abc", 3},        {" 12", 12},
+        {"2.5", 2.5f}, {"1e2", 100},   {"1E2", 100}, {"-3", -3},         {"+7", 7},
+        {"-", 0},      {".", 0},       {"1e", 1},    {"1e+", 1},         {"+.5e-3", 0.0005f},
+        {"5.", 5},     {".25", 0.25f}, {"1 2", 1},   {"  -0.5x", -0.5f}, {"1.2.3", 1.2f},
+        {"- 3", 0},    {"\t3", 0},     {"1e-50", 0}, {"0x10", 0},        {"inf", 0},
+        {"nan", 0},    {"1d2", 1},     {"007", 7},   {"-0", 0},          {"3,5", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text));
@@ -32,7 +31,8 @@ TEST(NumericValue, ReadsTheNumberAtTheStart)
 
 TEST(NumericValue, ANumberBeyondSinglePrecisionIsAFailure)
 {
-    for (const std::string_view text : {"1e39", "-1e400", "99999999999999999999999999999999999999999"}) {
+    for (const std::string_view text :
+         {"1e39", "-1e400", "99999999999999999999999999999999999999999"}) {
         SCOPED_TRACE(std::string(text));
         try {
             numericValue(text);
@@ -46,7 +46,7 @@ TEST(NumericValue, ANumberBeyondSinglePrecisionIsAFailure)
 
 TEST(RoundToInteger, HalvesGoToTheEvenNeighbour)
 {
-    const std::pair<float, float> cases[] = {{2.5f, 2},  {3.5f, 4},   {4.5f, 4},  {5.4f, 5},
+    const std::pair<float, float> cases[] = {{2.5f, 2},  {3.5f, 4},   {4.5f, 4},   {5.4f, 5},
                                              {0.5f, 0},  {1.5f, 2},   {-2.5f, -2}, {6.6f, 7},
                                              {0.49f, 0}, {-0.6f, -1}, {7, 7}};
     for (const auto& [value, rounded] : cases) {
@@ -62,10 +62,21 @@ TEST(NumberField, SignPlaceDigitsAndOneBlank)
         std::string_view field;
     };
     const Case cases[] = {
-        {0, " 0 "},          {5, " 5 "},           {-3, "-3 "},           {20, " 20 "},
-        {2.5f, " 2.5 "},     {0.1f, " 0.1 "},      {6.6f, " 6.6 "},       {1000, " 1000 "},
-        {1.0f / 3, " 0.3333333 "}, {1234567, " 1234567 "}, {12345678, " 1.234568E+07 "},
-        {1e20f, " 1E+20 "},  {-0.0f, " 0 "},       {0.0005f, " 0.0005 "}, {100.5f, " 100.5 "},
+        {0, " 0 "},
+        {5, " 5 "},
+        {-3, "-3 "},
+        {20, " 20 "},
+        {2.5f, " 2.5 "},
+        {0.1f, " 0.1 "},
+        {6.6f, " 6.6 "},
+        {1000, " 1000 "},
+        {1.0f / 3, " 0.3333333 "},
+        {1234567, " 1234567 "},
+        {12345678, " 1.234568E+07 "},
+        {1e20f, " 1E+20 "},
+        {-0.0f, " 0 "},
+        {0.0005f, " 0.0005 "},
+        {100.5f, " 100.5 "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -75,7 +86,8 @@ TEST(NumberField, SignPlaceDigitsAndOneBlank)
 
 TEST(ShortestDecimal, ReadsBackAsTheSameNumber)
 {
-    for (const float value : {7.0f, 0.0f, 50.0f, 33.0f, 6.6f, 2.5f, 0.1f, 16.5f, 3e38f, 1e-10f, -1.5f}) {
+    for (const float value :
+         {7.0f, 0.0f, 50.0f, 33.0f, 6.6f, 2.5f, 0.1f, 16.5f, 3e38f, 1e-10f, -1.5f}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(numericValue(shortestDecimal(value)), value);
     }

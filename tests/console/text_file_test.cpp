@@ -27,8 +27,8 @@ using test::FaultFileSystem;
 using test::FileOperation;
 using test::LoggedOperation;
 using test::ModelFileSystem;
-using test::TempWorkDir;
 using test::operationName;
+using test::TempWorkDir;
 
 using Lines = std::vector<std::string>;
 

@@ -1,13 +1,15 @@
 #include "console/virtual_screen.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace vek {
 namespace {
 
-std::string trimmed(const std::string& row) { return row.substr(0, row.find_last_not_of(' ') + 1); }
+std::string trimmed(const std::string& row)
+{
+    return row.substr(0, row.find_last_not_of(' ') + 1);
+}
 
 TEST(VirtualScreen, LinesWrapAtTheLastColumnAndTakeOneRowWhenTheyFillIt)
 {

@@ -1,7 +1,6 @@
 #include "support/small_stack.hpp"
 
 #include <pthread.h>
-
 #include <stdexcept>
 
 namespace vek::test {
@@ -31,8 +30,7 @@ void runOnSmallStack(const std::function<void()>& work)
     const int started =
         pthread_create(&thread, &attributes, runWork, const_cast<std::function<void()>*>(&work));
     pthread_attr_destroy(&attributes);
-    if (started != 0)
-        throw std::runtime_error("cannot start a thread");
+    if (started != 0) throw std::runtime_error("cannot start a thread");
     pthread_join(thread, nullptr);
 }
 

@@ -5,7 +5,6 @@
 #include "support/test_console.hpp"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace vek::test {
@@ -17,7 +16,7 @@ inline std::string trimmed(const std::string& row)
 
 // A fresh working directory, a scripted console and the drill's state.
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     TempWorkDir workDir;
     TestConsole console;
     DrillState state;

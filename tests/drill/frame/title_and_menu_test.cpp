@@ -1,7 +1,7 @@
+#include "drill/frame/frame_fixture.hpp"
 #include "drill/frame/frame_rows.hpp"
 #include "drill/frame/main_menu.hpp"
 #include "drill/frame/run_drill.hpp"
-#include "drill/frame/frame_fixture.hpp"
 #include "support/small_stack.hpp"
 
 #include <array>
@@ -137,12 +137,22 @@ TEST_F(TitleAndMenuTest, MenuEntriesChooseAnItemByTheirRoundedValue)
         std::optional<NextScreen> item;
     };
     const Case cases[] = {
-        {"", std::nullopt},   {"0", std::nullopt},  {"6", std::nullopt},
-        {"-1", std::nullopt}, {"0.9", std::nullopt}, {"5.2", std::nullopt},
-        {"abc", std::nullopt}, {"1.2", NextScreen::Lessons}, {"1.5", NextScreen::Information},
-        {"2.5", NextScreen::Information}, {"3.5", NextScreen::Parameters},
-        {"4.5", NextScreen::Parameters}, {"3abc", NextScreen::CommonWords},
-        {"5", NextScreen::Editor}, {"1", NextScreen::Lessons}, {"4", NextScreen::Parameters},
+        {"", std::nullopt},
+        {"0", std::nullopt},
+        {"6", std::nullopt},
+        {"-1", std::nullopt},
+        {"0.9", std::nullopt},
+        {"5.2", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.2", NextScreen::Lessons},
+        {"1.5", NextScreen::Information},
+        {"2.5", NextScreen::Information},
+        {"3.5", NextScreen::Parameters},
+        {"4.5", NextScreen::Parameters},
+        {"3abc", NextScreen::CommonWords},
+        {"5", NextScreen::Editor},
+        {"1", NextScreen::Lessons},
+        {"4", NextScreen::Parameters},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed));

@@ -225,10 +225,8 @@ TEST_F(WriteSettingsTest, AFailureAtTheEndOfTheScreensKeepsTheNewValuesForTheRun
         EXPECT_EQ(state.settings.flashTime, 50);
         EXPECT_EQ(state.settings.direction, "f");
         // The menu follows, and the next visit shows the values kept.
-        EXPECT_EQ(local.screensAtKeys.at(7).rowText(17).substr(30, 16),
-                  "Select by Number");
-        EXPECT_EQ(local.screensAtKeys.at(8).rowText(20).substr(20, 18),
-                  "Press ENTER to Ign");
+        EXPECT_EQ(local.screensAtKeys.at(7).rowText(17).substr(30, 16), "Select by Number");
+        EXPECT_EQ(local.screensAtKeys.at(8).rowText(20).substr(20, 18), "Press ENTER to Ign");
     }
 }
 
