@@ -133,6 +133,9 @@ struct NcursesTerminal::Curses {
     void draw(const VirtualScreen& screen);
     void drawCell(int row, int column, const Cell& cell, int cellWidth);
     void drawNotice();
+    // After the end of curses: the last picture's rows as plain lines on the
+    // terminal's own screen, so what the program ended on stays in view.
+    void leavePicture() const;
     // False at the end of keyboard input.
     bool waitForInput();
 };
@@ -280,10 +283,34 @@ NcursesTerminal::NcursesTerminal() : curses_(std::make_unique<Curses>())
     curses_->start();
 }
 
+void NcursesTerminal::Curses::leavePicture() const
+{
+    if (!shownValid || noticeShown) return;
+    int lastRow = 0;
+    for (int row = 0; row < screenRows; ++row)
+        for (int column = 0; column < shownWidth; ++column)
+            if (shown[row][column].byte != ' ' && shown[row][column].byte != 0) lastRow = row + 1;
+    std::string text;
+    for (int row = 0; row < lastRow; ++row) {
+        std::string line;
+        for (int column = 0; column < shownWidth; ++column)
+            line += utf8Of(cp437ToUnicode(shown[row][column].byte));
+        text += line.substr(0, line.find_last_not_of(' ') + 1);
+        text += '\n';
+    }
+    // A terminal that has gone takes nothing; there is no one left to tell.
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t count = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+}
+
 NcursesTerminal::~NcursesTerminal()
 {
     catchCrashes(false);
     endwin();
+    curses_->leavePicture();
     delscreen(curses_->screen);
     sigaction(SIGWINCH, &curses_->previousWindowChange, nullptr);
 }

@@ -228,4 +228,19 @@ TEST(RoundTrip, ThePagerWithoutATerminalSaysSoAndExitsWithTwo)
     EXPECT_EQ(session.bytesRead(), 0u);
 }
 
+TEST(RoundTrip, XInThePagerLeavesThePageOnTheTerminalsOwnScreen)
+{
+    ASSERT_TRUE(fs::exists(quilmar)) << "build quilmar first";
+    PagerRun run;
+    PtySession session(run.launch);
+    ASSERT_TRUE(session.waitUntil([&] { return showsPage(session, pageOneStart, 19); }));
+    session.type("x\r");
+    ASSERT_TRUE(expectEndsAsX(session, 1s).has_value());
+    EXPECT_FALSE(session.alternateScreen());
+    EXPECT_TRUE(session.rowText(1).starts_with(pageOneStart)) << session.rowText(1);
+    EXPECT_TRUE(session.rowText(19).find("Enter X or M or Press ENTER to Continue") !=
+                std::string::npos)
+        << session.rowText(19);
+}
+
 }  // namespace vek::realterm
