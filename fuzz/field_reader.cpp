@@ -126,9 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace vek;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    fuzz::checkInput(input, fuzz::chunkFor(input));
-    // Some 64 KiB a run: read in whole chunks, one of which ends among the fuzzer's bytes.
-    if (const auto padded = fuzz::nearLineLimit(input))
-        fuzz::checkInput(*padded, TextReader::chunkSize);
+    fuzz::checkEveryReading(
+        input, [](std::string_view bytes, std::size_t chunk) { fuzz::checkInput(bytes, chunk); });
     return 0;
 }

@@ -55,4 +55,13 @@ inline std::optional<std::string> nearLineLimit(std::string_view input)
     return bytes;
 }
 
+// The readings every reader target makes of one input: in the chunks the input
+// picks and, for an input that asks for it, near the longest line in whole chunks.
+void checkEveryReading(std::string_view input, auto&& check)
+{
+    check(input, chunkFor(input));
+    if (const auto padded = nearLineLimit(input))
+        check(std::string_view(*padded), TextReader::chunkSize);
+}
+
 }  // namespace vek::fuzz
