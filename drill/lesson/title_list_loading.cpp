@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/frame/drill_state.hpp"
+#include "material/file_names.hpp"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace vek {
 void loadTitleList(Console& console, DrillState& state, std::string_view setText)
 {
     state.fileContext = FileContext::ReadingTitleList;
-    console.openInput("set" + std::string(setText) + ".FRN");
+    console.openInput(titleListFileName(setText));
     for (std::string& title : state.titleList.titles) {
         title = console.readField();
         if (console.atEnd()) break;

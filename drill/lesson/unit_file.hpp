@@ -1,5 +1,7 @@
 #pragma once
 
+#include "material/file_names.hpp"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -24,11 +26,5 @@ struct UnitFile {
     std::array<std::string, 20> answers;
     std::vector<std::string> linesAfterItems;
 };
-
-// Unit text 3 names FR3.DAT, 03 another file, FR03.DAT.
-inline std::string unitFileName(std::string_view unitText)
-{
-    return "FR" + std::string(unitText) + ".DAT";
-}
 
 }  // namespace vek
