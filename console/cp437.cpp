@@ -1,6 +1,8 @@
 #include "console/cp437.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace vek {
 
@@ -30,6 +32,28 @@ constexpr std::array<char32_t, 128> highGlyphs = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0'};
 
+struct Fold {
+    char32_t character;
+    std::string_view written;
+};
+
+// Capitals carry no accents in the material, so a capital the code page lacks is
+// its plain letter; the lower case French letters are all in the code page.
+constexpr std::array<Fold, 56> folds = {{
+    {U'\u00A0', " "},  {U'\u2000', " "},  {U'\u2001', " "},   {U'\u2002', " "},  {U'\u2003', " "},
+    {U'\u2004', " "},  {U'\u2005', " "},  {U'\u2006', " "},   {U'\u2007', " "},  {U'\u2008', " "},
+    {U'\u2009', " "},  {U'\u200A', " "},  {U'\u202F', " "},   {U'\u205F', " "},  {U'\u02BC', "'"},
+    {U'\u2018', "'"},  {U'\u2019', "'"},  {U'\u201A', "'"},   {U'\u201B', "'"},  {U'\u2032', "'"},
+    {U'\u201C', "\""}, {U'\u201D', "\""}, {U'\u201E', "\""},  {U'\u201F', "\""}, {U'\u2033', "\""},
+    {U'\u2010', "-"},  {U'\u2011', "-"},  {U'\u2012', "-"},   {U'\u2013', "-"},  {U'\u2014', "-"},
+    {U'\u2015', "-"},  {U'\u2212', "-"},  {U'\u2026', "..."}, {U'\u0153', "oe"}, {U'\u0152', "OE"},
+    {U'\u00C0', "A"},  {U'\u00C1', "A"},  {U'\u00C2', "A"},   {U'\u00C3', "A"},  {U'\u00C8', "E"},
+    {U'\u00CA', "E"},  {U'\u00CB', "E"},  {U'\u00CC', "I"},   {U'\u00CD', "I"},  {U'\u00CE', "I"},
+    {U'\u00CF', "I"},  {U'\u00D2', "O"},  {U'\u00D3', "O"},   {U'\u00D4', "O"},  {U'\u00D5', "O"},
+    {U'\u00D9', "U"},  {U'\u00DA', "U"},  {U'\u00DB', "U"},   {U'\u00DD', "Y"},  {U'\u0178', "Y"},
+    {U'\u1E9E', "SS"},
+}};
+
 }  // namespace
 
 char32_t cp437ToUnicode(std::uint8_t byte)
@@ -46,6 +70,16 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t character)
     for (int byte = 1; byte < 256; ++byte)
         if (byte != 32 && cp437ToUnicode(static_cast<std::uint8_t>(byte)) == character)
             return static_cast<std::uint8_t>(byte);
+    return std::nullopt;
+}
+
+std::optional<std::string> foldToCp437(char32_t character)
+{
+    const auto fold = std::find_if(folds.begin(), folds.end(),
+                                   [character](const Fold& f) { return f.character == character; });
+    if (fold != folds.end()) return std::string(fold->written);
+    if (const auto byte = unicodeToCp437(character))
+        return std::string(1, static_cast<char>(*byte));
     return std::nullopt;
 }
 

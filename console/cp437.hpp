@@ -14,6 +14,13 @@ char32_t cp437ToUnicode(std::uint8_t byte);
 // has no such character. Byte 0 is never the answer: it shows as a blank.
 std::optional<std::uint8_t> unicodeToCp437(char32_t character);
 
+// The code page 437 bytes that write this character the way the material does:
+// its own byte where the code page has one, else typographic quotes and dashes as
+// their plain forms, wide blanks as a blank, oe ligatures spelt out, and the
+// accented capitals the code page lacks as plain capitals. Nothing when there is
+// no honest way to write it. A no-break space is a blank here, never byte 255.
+std::optional<std::string> foldToCp437(char32_t character);
+
 // The UTF-8 bytes of a character, for whatever talks to a UTF-8 terminal.
 std::string utf8Of(char32_t character);
 

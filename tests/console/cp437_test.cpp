@@ -33,5 +33,71 @@ TEST(Cp437, TheDrillsLettersAndGlyphs)
     EXPECT_EQ(unicodeToCp437(U'\u0082'), std::nullopt);
 }
 
+TEST(Cp437, FoldsWhatTheCodePageLacksTheWayTheMaterialWritesIt)
+{
+    struct Case {
+        char32_t character;
+        std::optional<std::string> written;
+    };
+    const Case cases[] = {
+        {U'a', "a"},
+        {U'\u00E9', "\x82"},  // é has its own byte
+        {U'\u00C9', "\x90"},  // and so has É
+        {U'\u00AB', "\xAE"},  // « and » too: the material may hold them
+        {U'\u00BB', "\xAF"},
+        {U'\u2018', "'"},
+        {U'\u2019', "'"},
+        {U'\u201A', "'"},
+        {U'\u201B', "'"},
+        {U'\u2032', "'"},
+        {U'\u02BC', "'"},
+        {U'\u201C', "\""},
+        {U'\u201D', "\""},
+        {U'\u201E', "\""},
+        {U'\u00A0', " "},  // a blank, not the code page's byte 255
+        {U'\u202F', " "},
+        {U'\u2007', " "},
+        {U'\u2009', " "},
+        {U'\u0153', "oe"},
+        {U'\u0152', "OE"},
+        {U'\u00C0', "A"},
+        {U'\u00C2', "A"},
+        {U'\u00C8', "E"},
+        {U'\u00CA', "E"},
+        {U'\u00CB', "E"},
+        {U'\u00CE', "I"},
+        {U'\u00CF', "I"},
+        {U'\u00D4', "O"},
+        {U'\u00D9', "U"},
+        {U'\u00DB', "U"},
+        {U'\u0178', "Y"},
+        {U'\u2010', "-"},
+        {U'\u2013', "-"},
+        {U'\u2014', "-"},
+        {U'\u2015', "-"},
+        {U'\u2212', "-"},
+        {U'\u2026', "..."},
+        {U'\u20AC', std::nullopt},  // €
+        {U'\u00E3', std::nullopt},  // ã: a lower case accent is never guessed away
+        {U'\u4E2D', std::nullopt},
+        {U'\u200B', std::nullopt},  // an invisible character is refused, not dropped
+        {U'\n', std::nullopt},
+        {U'\u007F', std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<std::uint32_t>(c.character));
+        EXPECT_EQ(foldToCp437(c.character), c.written);
+    }
+}
+
+TEST(Cp437, FoldsEveryCharacterOfTheCodePageToItsOwnByte)
+{
+    for (int byte = 1; byte < 255; ++byte) {
+        SCOPED_TRACE(byte);
+        EXPECT_EQ(foldToCp437(cp437ToUnicode(static_cast<std::uint8_t>(byte))),
+                  std::string(1, static_cast<char>(byte)));
+    }
+}
+
 }  // namespace
 }  // namespace vek
