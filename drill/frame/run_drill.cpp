@@ -8,10 +8,10 @@
 #include "drill/frame/loading_screen.hpp"
 #include "drill/frame/main_menu.hpp"
 #include "drill/frame/next_screen.hpp"
-#include "drill/frame/read_settings.hpp"
 #include "drill/frame/title_screen.hpp"
-#include "drill/lesson/unit_selection.hpp"
+#include "drill/lesson/structure_screen.hpp"
 #include "drill/parameters/parameter_screens.hpp"
+#include "drill/parameters/settings_file.hpp"
 
 #include <exception>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "drill/parameters/direction_screen.hpp"
 #include "drill/parameters/flash_time_screen.hpp"
 #include "drill/parameters/music_speed_screen.hpp"
-#include "drill/parameters/write_settings.hpp"
+#include "drill/parameters/settings_file.hpp"
 
 namespace vek {
 

@@ -1,5 +1,6 @@
+#include "drill/rewards/flash_pause.hpp"
+
 #include "console/console.hpp"
-#include "drill/rewards/reward.hpp"
 
 #include <algorithm>
 #include <cmath>

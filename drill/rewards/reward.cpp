@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/lesson/lesson_state.hpp"
+#include "drill/rewards/flash_pause.hpp"
 #include "drill/rewards/praise_generator.hpp"
 #include "drill/rewards/praise_table.hpp"
 #include "drill/rewards/reward_banner.hpp"

@@ -1,4 +1,5 @@
 #include "drill/lesson/lesson_state.hpp"
+#include "drill/rewards/flash_pause.hpp"
 #include "drill/rewards/praise_generator.hpp"
 #include "drill/rewards/reward.hpp"
 #include "drill/rewards/reward_banner.hpp"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "drill/lesson/question_screen.hpp"
+
+#include <cstddef>
+
+namespace vek {
+
+class Console;
+struct DrillState;
+
+// Below the learner's answer: the reward, the item's three lines held for a
+// flash pause, and the score counted.
+void showRightAnswer(Console& console, DrillState& state, std::size_t index);
+
+// Below the learner's answer: the expected answer and its phonetic line, then
+// a prompt that may open a reference screen (AskAgain).
+Attempt showWrongAnswer(Console& console, const DrillState& state, std::size_t index);
+
+}  // namespace vek

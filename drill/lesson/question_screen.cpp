@@ -1,0 +1,75 @@
+#include "drill/lesson/question_screen.hpp"
+
+#include "console/console.hpp"
+#include "drill/frame/drill_state.hpp"
+#include "drill/frame/escape_check.hpp"
+#include "drill/lesson/answer_matching.hpp"
+#include "drill/lesson/answer_screens.hpp"
+#include "drill/reference/pronunciation_guide.hpp"
+#include "drill/reference/rules_page.hpp"
+
+#include <string>
+
+namespace vek {
+
+namespace {
+
+// The question screen, top to bottom; the question itself goes on row 11.
+constexpr std::string_view header =
+    "Enter m for Menu or x for DOS                              Unit # ";
+constexpr std::string_view rulesOffer = "Enter R or r for Rules or";
+constexpr std::string_view soundsOffer = "Enter S or s for Sounds or";
+constexpr std::string_view translationRequest = "Enter Translation";
+
+}  // namespace
+
+bool openedReference(Console& console, std::string_view typed)
+{
+    if (typed == "R" || typed == "r") {
+        showRulesPage(console);
+        return true;
+    }
+    if (typed == "S" || typed == "s") {
+        showPronunciationGuide(console);
+        return true;
+    }
+    return false;
+}
+
+Attempt askItem(Console& console, DrillState& state)
+{
+    const auto index = static_cast<std::size_t>(state.lesson.itemNumber) - 1;
+    console.clearScreen();
+    console.printText(header);
+    console.printNumber(state.typedNumber, /*endLine=*/true);
+    console.printLine();
+    console.printLine(rulesOffer);
+    console.printLine();
+    console.printLine(soundsOffer);
+    console.printLine();
+    console.printLine(translationRequest);
+    // A question longer than a row moves everything below it down.
+    console.locate(11, 1);
+    console.printLine(state.unit.questions[index]);
+    console.printLine();
+    console.printLine();
+    const std::string typed = console.lineInput();
+    console.printLine();
+    console.printLine();
+
+    EscapeCheck(console, typed);
+    if (openedReference(console, typed)) return Attempt::AskAgain;
+    const std::string normalised = normaliseAnswer(typed);
+    if (!normalised.empty()) {
+        console.printLine();
+        console.printLine(normalised);
+        console.printLine();
+        if (answersMatch(normalised, state.unit.answers[index])) {
+            showRightAnswer(console, state, index);
+            return Attempt::Finished;
+        }
+    }
+    return showWrongAnswer(console, state, index);
+}
+
+}  // namespace vek

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace vek {
+
+class Console;
+struct DrillState;
+
+enum class Attempt { Finished, AskAgain };
+
+// The question screen of the current item, then the right-answer or the
+// wrong-answer screen. AskAgain after a reference screen: the same item is
+// asked anew.
+Attempt askItem(Console& console, DrillState& state);
+
+// R or S alone opens a reference screen. The answer row hands over the line as
+// typed, so there a blank beside the letter makes it an answer.
+bool openedReference(Console& console, std::string_view typed);
+
+}  // namespace vek
