@@ -39,8 +39,8 @@ class DescriptorSource : public ByteSource {
 };
 
 struct InputChannel {
-    InputChannel(FileSystem& fileSystem, int descriptor)
-        : descriptor(descriptor), source(fileSystem, descriptor), reader(source)
+    InputChannel(FileSystem& fileSystem, int openDescriptor)
+        : descriptor(openDescriptor), source(fileSystem, openDescriptor), reader(source)
     {
     }
 

@@ -193,13 +193,13 @@ TEST_F(PosixFileSystemTest, SomethingOtherThanAFileIsRefusedWithoutWaiting)
         struct stat before {};
         ASSERT_EQ(::lstat("FR3.DAT", &before), 0);
         EXPECT_EQ(inChild([] {
-                      PosixFileSystem disk;
-                      TextFile file(disk);
+                      PosixFileSystem childDisk;
+                      TextFile childFile(childDisk);
                       std::string problems;
-                      if (const auto kind = failureOf([&] { file.openInput("FR3.DAT"); });
+                      if (const auto kind = failureOf([&] { childFile.openInput("FR3.DAT"); });
                           kind != FailureKind::Other)
                           problems += "input: " + kindName(kind) + ". ";
-                      if (const auto kind = failureOf([&] { save(file, "FR3.DAT", {"x"}); });
+                      if (const auto kind = failureOf([&] { save(childFile, "FR3.DAT", {"x"}); });
                           kind != FailureKind::Other)
                           problems += "output: " + kindName(kind) + ".";
                       return problems;
@@ -440,17 +440,17 @@ std::string readBack(const std::string& name)
 TEST_F(PosixFileSystemTest, FullDiskKeepsTheOldFile)
 {
     expectFromChild(onPrivateTmpfs("size=16k", [](const std::string&) {
-        PosixFileSystem disk;
-        TextFile file(disk);
-        save(file, "FR3.DAT", {"old"});
-        std::string problems =
-            describe("a save too large for the disk",
-                     failureOf([&] { save(file, "FR3.DAT", Lines(400, std::string(60, 'n'))); }),
-                     FailureKind::Other);
+        PosixFileSystem childDisk;
+        TextFile childFile(childDisk);
+        save(childFile, "FR3.DAT", {"old"});
+        std::string problems = describe(
+            "a save too large for the disk",
+            failureOf([&] { save(childFile, "FR3.DAT", Lines(400, std::string(60, 'n'))); }),
+            FailureKind::Other);
         if (readBack("FR3.DAT") != "old|") problems += "the old file changed. ";
         if (directoryEntries() != Lines{"FR3.DAT"}) problems += "a temporary file is left. ";
-        problems += describe("a save that fits", failureOf([&] { save(file, "FR3.DAT", {"new"}); }),
-                             std::nullopt);
+        problems += describe("a save that fits",
+                             failureOf([&] { save(childFile, "FR3.DAT", {"new"}); }), std::nullopt);
         return problems;
     }));
 }
@@ -459,14 +459,14 @@ TEST_F(PosixFileSystemTest, NoInodeLeftKeepsTheOldFile)
 {
     // The root of the tmpfs takes one inode and the file the second.
     expectFromChild(onPrivateTmpfs("nr_inodes=2", [](const std::string&) {
-        PosixFileSystem disk;
-        TextFile file(disk);
+        PosixFileSystem childDisk;
+        TextFile childFile(childDisk);
         const int descriptor = ::open("FR3.DAT", O_WRONLY | O_CREAT, 0644);
         if (descriptor < 0) return std::string("skip: this tmpfs counts inodes differently");
         ::close(descriptor);
         std::string problems =
             describe("a save with no inode left",
-                     failureOf([&] { save(file, "FR3.DAT", {"new"}); }), FailureKind::Other);
+                     failureOf([&] { save(childFile, "FR3.DAT", {"new"}); }), FailureKind::Other);
         if (directoryEntries() != Lines{"FR3.DAT"}) problems += "something was created. ";
         return problems;
     }));
@@ -475,19 +475,19 @@ TEST_F(PosixFileSystemTest, NoInodeLeftKeepsTheOldFile)
 TEST_F(PosixFileSystemTest, ReadOnlyFileSystemIsAProtectedDisk)
 {
     expectFromChild(onPrivateTmpfs("size=64k", [](const std::string& directory) {
-        PosixFileSystem disk;
-        TextFile file(disk);
-        save(file, "FR3.DAT", {"old"});
+        PosixFileSystem childDisk;
+        TextFile childFile(childDisk);
+        save(childFile, "FR3.DAT", {"old"});
         if (::chdir("/") != 0 ||
             ::mount(nullptr, directory.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0 ||
             ::chdir(directory.c_str()) != 0)
             return std::string("skip: the tmpfs cannot be made read-only");
         std::string problems =
-            describe("openOutput", failureOf([&] { file.openOutput("FR3.DAT"); }),
+            describe("openOutput", failureOf([&] { childFile.openOutput("FR3.DAT"); }),
                      FailureKind::PermissionDenied);
-        problems +=
-            describe("openOutput of a new file", failureOf([&] { file.openOutput("Vek.dat"); }),
-                     FailureKind::PermissionDenied);
+        problems += describe("openOutput of a new file",
+                             failureOf([&] { childFile.openOutput("Vek.dat"); }),
+                             FailureKind::PermissionDenied);
         if (readBack("FR3.DAT") != "old|") problems += "reading failed or the file changed. ";
         if (directoryEntries() != Lines{"FR3.DAT"}) problems += "something was created. ";
         return problems;
@@ -497,16 +497,16 @@ TEST_F(PosixFileSystemTest, ReadOnlyFileSystemIsAProtectedDisk)
 TEST_F(PosixFileSystemTest, ImmutableFileIsNotReplaced)
 {
     expectFromChild(onPrivateTmpfs("size=64k", [](const std::string&) {
-        PosixFileSystem disk;
-        TextFile file(disk);
-        save(file, "FR3.DAT", {"old"});
+        PosixFileSystem childDisk;
+        TextFile childFile(childDisk);
+        save(childFile, "FR3.DAT", {"old"});
         const int descriptor = ::open("FR3.DAT", O_RDONLY);
         int flags = FS_IMMUTABLE_FL;
         if (descriptor < 0 || ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) != 0)
             return std::string("skip: files cannot be made immutable here");
         std::string problems =
-            describe("saving an immutable file", failureOf([&] { save(file, "FR3.DAT", {"new"}); }),
-                     FailureKind::Other);
+            describe("saving an immutable file",
+                     failureOf([&] { save(childFile, "FR3.DAT", {"new"}); }), FailureKind::Other);
         if (readBack("FR3.DAT") != "old|") problems += "the file changed. ";
         if (directoryEntries() != Lines{"FR3.DAT"}) problems += "a temporary file is left. ";
         flags = 0;

@@ -273,18 +273,18 @@ TEST_F(LessonLoopTest, AFailedWriteBackKeepsTheOldFileAndShowsNoScore)
          },
          lead + "Suspect Bad Data File. Press ENTER to", "Continue"},
         {"read-only file system",
-         [](test::LessonConsole& console, const TempWorkDir&) {
-             console.files.failAt(test::FileOperation::CreateExclusive, EROFS);
+         [](test::LessonConsole& faulty, const TempWorkDir&) {
+             faulty.files.failAt(test::FileOperation::CreateExclusive, EROFS);
          },
          lead + "Check Disk for Write Protect On.  Pres", "s ENTER to Continue"},
         {"full disk",
-         [](test::LessonConsole& console, const TempWorkDir&) {
-             console.files.failAt(test::FileOperation::Write, ENOSPC);
+         [](test::LessonConsole& faulty, const TempWorkDir&) {
+             faulty.files.failAt(test::FileOperation::Write, ENOSPC);
          },
          lead + "Suspect Bad Data File. Press ENTER to", "Continue"},
         {"failing rename",
-         [](test::LessonConsole& console, const TempWorkDir&) {
-             console.files.failAt(test::FileOperation::Rename, EIO);
+         [](test::LessonConsole& faulty, const TempWorkDir&) {
+             faulty.files.failAt(test::FileOperation::Rename, EIO);
          },
          lead + "Suspect Bad Data File. Press ENTER to", "Continue"},
     };

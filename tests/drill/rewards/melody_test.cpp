@@ -31,7 +31,7 @@ TEST(PlayMelody, EveryPairSoundsThenTheMelodyEndsAndItsPauseIsCounted)
         ASSERT_EQ(console.speaker.tones.size(), pairs.size());
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             SCOPED_TRACE(i + 1);
-            const float frequency = pairs[i].frequency == 0 ? silence : pairs[i].frequency;
+            const float frequency = pairs[i].frequency == 0 ? silence : float(pairs[i].frequency);
             EXPECT_EQ(console.speaker.tones[i], (test::Tone{frequency, float(pairs[i].ticks)}));
         }
         EXPECT_EQ(console.speaker.melodiesFinished, 1);
