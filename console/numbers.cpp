@@ -2,7 +2,6 @@
 
 #include "console/run_failure.hpp"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -66,14 +65,20 @@ locale_t cLocale()
 
 }  // namespace
 
-float numericValue(std::string_view text)
+float numericValueOrInfinity(std::string_view text)
 {
     const std::string number = numberPrefix(text);
     if (number.empty()) return 0.0f;
-    errno = 0;
+    // Beyond single precision strtof gives the infinity of the number's sign.
     const float value = strtof_l(number.c_str(), nullptr, cLocale());
-    if (errno == ERANGE && std::isinf(value)) throw RunFailure(FailureKind::Other);
     return value == 0.0f ? 0.0f : value;  // no negative zero on screen or on disk
+}
+
+float numericValue(std::string_view text)
+{
+    const float value = numericValueOrInfinity(text);
+    if (std::isinf(value)) throw RunFailure(FailureKind::Other);
+    return value;
 }
 
 float roundToInteger(float value)

@@ -10,6 +10,10 @@ namespace vek {
 // a value beyond single precision raises Other, as an overflow would.
 float numericValue(std::string_view text);
 
+// The same value, but a number beyond single precision is the infinity of its
+// sign: typed at a prompt, that is just a number out of range.
+float numericValueOrInfinity(std::string_view text);
+
 // Whole number nearest to the value, halves to the even neighbour.
 float roundToInteger(float value);
 

@@ -44,7 +44,7 @@ constexpr std::array<NextScreen, 5> items = {NextScreen::Lessons, NextScreen::In
 
 std::optional<NextScreen> menuChoiceFrom(std::string_view typed)
 {
-    const float choice = numericValue(typed);
+    const float choice = numericValueOrInfinity(typed);
     // The range is tested before rounding, so 5.2 is refused while 4.5 gives 4.
     if (choice > 5 || choice < 1) return std::nullopt;
     return items[static_cast<std::size_t>(roundToInteger(choice)) - 1];

@@ -39,7 +39,7 @@ NextScreen askSetNumber(Console& console, DrillState& state)
         const std::string reply = console.promptInput(setPrompt, /*withQuestionMark=*/false);
         EscapeCheck(console, reply);
         if (reply.empty()) return askUnitNumber(console, state);
-        state.typedNumber = numericValue(reply);
+        state.typedNumber = numericValueOrInfinity(reply);
         if (state.typedNumber >= 1) {
             loadTitleList(console, state, reply);
             return showTitleList(console, state);

@@ -23,7 +23,7 @@ NextScreen askUnitNumber(Console& console, DrillState& state)
     for (;;) {  // asked again below the last attempt
         console.printLine();
         const std::string unitText = console.promptInput(unitPrompt, /*withQuestionMark=*/false);
-        state.typedNumber = numericValue(unitText);
+        state.typedNumber = numericValueOrInfinity(unitText);
         EscapeCheck(console, unitText);
         if (state.typedNumber >= 1) {
             // The text as typed names the file: 03 is FR03.DAT, not FR3.DAT.

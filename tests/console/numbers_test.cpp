@@ -44,6 +44,16 @@ TEST(NumericValue, ANumberBeyondSinglePrecisionIsAFailure)
     EXPECT_FLOAT_EQ(numericValue("3e38"), 3e38f);
 }
 
+TEST(NumericValueOrInfinity, ANumberBeyondSinglePrecisionIsInfinite)
+{
+    EXPECT_EQ(numericValueOrInfinity("1e39"), INFINITY);
+    EXPECT_EQ(numericValueOrInfinity(" -1e400x"), -INFINITY);
+    EXPECT_EQ(numericValueOrInfinity("99999999999999999999999999999999999999999"), INFINITY);
+    EXPECT_FLOAT_EQ(numericValueOrInfinity("3e38"), 3e38f);
+    EXPECT_EQ(numericValueOrInfinity("1e-50"), 0);
+    EXPECT_EQ(numericValueOrInfinity("inf"), 0);
+}
+
 TEST(RoundToInteger, HalvesGoToTheEvenNeighbour)
 {
     const std::pair<float, float> cases[] = {{2.5f, 2},  {3.5f, 4},   {4.5f, 4},   {5.4f, 5},

@@ -144,6 +144,8 @@ TEST_F(TitleAndMenuTest, MenuEntriesChooseAnItemByTheirRoundedValue)
         {"0.9", std::nullopt},
         {"5.2", std::nullopt},
         {"abc", std::nullopt},
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
         {"1.2", NextScreen::Lessons},
         {"1.5", NextScreen::Information},
         {"2.5", NextScreen::Information},
@@ -162,10 +164,12 @@ TEST_F(TitleAndMenuTest, MenuEntriesChooseAnItemByTheirRoundedValue)
 
 TEST_F(TitleAndMenuTest, ARefusedEntryDrawsTheMenuAgainWithoutAMessage)
 {
-    console.typeLines({"6", " 3 "});
+    // A number beyond single precision is just out of range, not bad data.
+    console.typeLines({"6", "1e39", " 3 "});
     EXPECT_EQ(showMainMenu(console, state), NextScreen::CommonWords);
     EXPECT_EQ(state.fileContext, FileContext::AtMenu);
     expectRows(console.screenAtPrompt(1), menuScreen);
+    expectRows(console.screenAtPrompt(2), menuScreen);
 }
 
 TEST_F(TitleAndMenuTest, GoingBackToTheMenuManyTimesKeepsTheStackFlat)

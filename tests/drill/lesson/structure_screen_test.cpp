@@ -124,8 +124,9 @@ TEST_F(UnitSelectionTest, SetTextsNameTheirTitleListFile)
         std::string title;  // empty: not found
     };
     const Case cases[] = {
-        {"03", "3", "Oh three"}, {"1", "1", "Upper case"}, {"1/x", "1", ""},
-        {"1/../set1", "1", ""},  {"1\\x", "1", ""},        {std::string("2\0", 2), "2", ""},
+        {"03", "3", "Oh three"},     {"1", "1", "Upper case"}, {"1/x", "1", ""},
+        {"1/../set1", "1", ""},      {"1\\x", "1", ""},        {std::string("2\0", 2), "2", ""},
+        {"1e39", "inf", "Far away"}, {"2e39", "inf", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -140,6 +141,7 @@ TEST_F(UnitSelectionTest, SetTextsNameTheirTitleListFile)
         dir.writeFile("set1/x.FRN", "Below\r\n");
         dir.writeFile("set1\\x.FRN", "Backslash\r\n");
         dir.writeFile("set2", "Cut at the NUL\r\n");
+        dir.writeFile("set1e39.FRN", "Far away\r\n");
         fresh.typeLines({"", "1"});
         fresh.typeLines({c.typed});
         fresh.typeLines({"x"});
@@ -170,6 +172,7 @@ TEST_F(UnitSelectionTest, UnitTextsNameTheirUnitFile)
         {"3abc", "3", "C1e"},  {"1", "1", "U1e"},
         {"3/x", "3", ""},      {"3/../FR3", "3", ""},
         {"3\\x", "3", ""},     {std::string("5\0", 2), "5", ""},
+        {"1e39", "inf", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
