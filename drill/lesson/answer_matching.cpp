@@ -69,21 +69,32 @@ bool holdsNote(std::string_view text)
     return false;
 }
 
-// The text with its notes taken out, blanks runs made single, ends trimmed.
+// The text with its notes taken out. Only the blanks a note leaves behind
+// are reduced: the blanks around a note (or a row of notes) close up to one
+// between words and to none at either end; every other blank stays.
 std::string withoutNotes(std::string_view text)
 {
     const std::vector<bool> inNote = noteBytes(text);
     std::string bare;
-    bool blankPending = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (inNote[i]) continue;
-        if (text[i] == blank) {
-            blankPending = !bare.empty();
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] != blank && !inNote[at]) {
+            bare += text[at++];
             continue;
         }
-        if (blankPending) bare += blank;
-        blankPending = false;
-        bare += text[i];
+        // A stretch of blanks and notes; without a note it is plain text.
+        const std::size_t start = at;
+        bool holdsANote = false;
+        bool holdsABlank = false;
+        while (at < text.size() && (text[at] == blank || inNote[at])) {
+            holdsANote = holdsANote || inNote[at];
+            holdsABlank = holdsABlank || !inNote[at];
+            ++at;
+        }
+        if (!holdsANote)
+            bare += text.substr(start, at - start);
+        else if (holdsABlank && !bare.empty() && at < text.size())
+            bare += blank;
     }
     return bare;
 }

@@ -11,7 +11,8 @@ namespace vek {
 std::string normaliseAnswer(std::string_view typed);
 
 // Byte-for-byte equality, except that an expected answer holding a note in
-// parentheses ("you (familiar)") is compared without the notes of either side.
+// parentheses ("you (familiar)") is compared without the notes of either side
+// and the blanks around them.
 bool answersMatch(std::string_view normalised, std::string_view expected);
 
 }  // namespace vek

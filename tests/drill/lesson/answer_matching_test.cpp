@@ -110,6 +110,20 @@ TEST(AnswersMatch, IgnoresNotesInParenthesesOnBothSides)
         {"(familiar)", "(familiar)", true},  // a note alone is typed as it stands
         {"(other)", "(familiar)", false},
         {"the (big) dog", "the dog", false},  // notes count only where the answer has one
+        // Only the blanks a note leaves are reduced; every other blank counts.
+        {"la maison", "la maison (f)", true},
+        {"la maison", "la maison   (f)", true},
+        {"la maison", "la maison(f)", true},
+        {"la   maison", "la maison (f)", false},
+        {"la maison", "la   maison (f)", false},
+        {"la   maison", "la   maison (f)", true},
+        {"la maison", " la maison (f)", false},
+        {"la maison", "(f)  la maison", true},
+        {"le livre", "le (m)  (sing.) livre", true},
+        {"le  livre", "le (m) livre", false},
+        {"la maison (f)", "la maison (f)", true},
+        {"la maison  (f)", "la maison (f)", true},
+        {"lelivre", "le(m)livre", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.normalised + " | " + c.expected);
