@@ -1,6 +1,7 @@
 #pragma once
 
 #include "material/file_names.hpp"
+#include "material/unit/unit_item.hpp"
 
 #include <array>
 #include <string>
@@ -8,12 +9,6 @@
 #include <vector>
 
 namespace vek {
-
-struct UnitItem {
-    std::string english;
-    std::string french;
-    std::string phonetic;
-};
 
 // The loaded unit: its name as typed, its 20 items in file order, and the
 // question and answer of each item as the direction chose them. A file longer

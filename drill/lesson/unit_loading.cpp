@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/frame/drill_state.hpp"
+#include "material/unit/unit_lines.hpp"
 
 #include <string>
 
@@ -17,16 +18,10 @@ void loadUnit(Console& console, DrillState& state, std::string_view unitText)
     UnitFile& unit = state.unit;
     unit = UnitFile{};
     unit.unitText = unitText;
-    for (UnitItem& item : unit.items) {
-        item.english = console.readWholeLine();
-        item.french = console.readWholeLine();
-        item.phonetic = console.readWholeLine();
-        if (console.atEnd()) break;
-    }
     // Lines after the 20th item are kept for the write-back; a damaged tail
     // fails the load rather than being lost by it.
-    while (!console.atEnd())
-        unit.linesAfterItems.push_back(console.readWholeLine());
+    std::size_t lineCount = 0;
+    readUnitLines(console, unit.items, unit.linesAfterItems, lineCount);
     console.close();
 
     const bool frenchToEnglish = isFrenchToEnglish(state.settings.direction);

@@ -1,0 +1,128 @@
+#include "material/rules/folder_check.hpp"
+
+#include "console/file_system.hpp"
+#include "console/name_lookup.hpp"
+#include "console/run_failure.hpp"
+#include "material/rules/title_rules.hpp"
+#include "material/rules/unit_rules.hpp"
+#include "material/unit/title_list_file.hpp"
+#include "material/unit/unit_file_io.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The text between the prefix and the suffix, when the name has both.
+std::optional<std::string> middleOf(std::string_view name, std::string_view prefix,
+                                    std::string_view suffix)
+{
+    if (name.size() <= prefix.size() + suffix.size()) return std::nullopt;
+    if (!equalsIgnoringCase(name.substr(0, prefix.size()), prefix)) return std::nullopt;
+    if (!equalsIgnoringCase(name.substr(name.size() - suffix.size()), suffix)) return std::nullopt;
+    return std::string(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
+}
+
+// A number as the learner types it to reach the file: digits, no leading zero.
+std::optional<int> plainNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 6 || text.front() == '0') return std::nullopt;
+    int value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+struct FolderFile {
+    std::string name;
+    std::string middle;
+    std::optional<int> number;
+    bool isUnit;
+};
+
+bool comesBefore(const FolderFile& a, const FolderFile& b)
+{
+    if (a.isUnit != b.isUnit) return a.isUnit;
+    if (a.number && b.number && *a.number != *b.number) return *a.number < *b.number;
+    if (a.number.has_value() != b.number.has_value()) return a.number.has_value();
+    return a.name < b.name;
+}
+
+std::vector<FolderFile> materialFiles(FileSystem& fileSystem)
+{
+    const auto listed = fileSystem.listNames();
+    if (listed.failed()) throw RunFailure(FailureKind::Other);
+    std::vector<FolderFile> files;
+    for (const std::string& name : listed.value) {
+        if (!isUsableName(name)) continue;
+        if (auto middle = middleOf(name, "FR", ".DAT"))
+            files.push_back({name, *middle, plainNumber(*middle), true});
+        else if (auto setText = middleOf(name, "set", ".FRN"))
+            files.push_back({name, *setText, plainNumber(*setText), false});
+    }
+    std::sort(files.begin(), files.end(), comesBefore);
+    return files;
+}
+
+void append(std::vector<Finding>& findings, const std::vector<Finding>& more)
+{
+    findings.insert(findings.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+std::vector<Finding> checkFolder(FileSystem& fileSystem)
+{
+    const std::vector<FolderFile> files = materialFiles(fileSystem);
+    std::vector<Finding> findings;
+    std::vector<NamedUnit> units;
+    std::set<int> unitNumbers;
+    for (const FolderFile& file : files) {
+        if (!file.isUnit) continue;
+        const UnitReading reading = readUnitFile(fileSystem, file.name);
+        append(findings, checkUnit(file.name, reading));
+        units.push_back({file.name, reading.items, reading.lineCount});
+        if (file.number) unitNumbers.insert(*file.number);
+    }
+    append(findings, checkSameFrench(units));
+    for (const FolderFile& file : files) {
+        if (file.isUnit) continue;
+        const TitleReading reading = readTitleFile(fileSystem, file.name);
+        append(findings, checkTitleFields(file.name, reading));
+        append(findings, checkTitleControlBytes(file.name, reading));
+        if (file.number && reading.readToEnd) {
+            append(findings, checkUnitsWithoutTitle(file.name, *file.number, reading, unitNumbers));
+            append(findings, checkTitlesWithoutUnit(file.name, *file.number, reading, unitNumbers));
+        }
+    }
+
+    std::map<std::string, std::size_t> fileOrder;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        fileOrder.emplace(files[i].name, i);
+    std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
+        const std::size_t orderA = fileOrder[a.fileName];
+        const std::size_t orderB = fileOrder[b.fileName];
+        if (orderA != orderB) return orderA < orderB;
+        return a.lineNumber < b.lineNumber;
+    });
+    return findings;
+}
+
+}  // namespace vek

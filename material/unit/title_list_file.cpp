@@ -1,0 +1,62 @@
+#include "material/unit/title_list_file.hpp"
+
+#include "console/run_failure.hpp"
+#include "console/text_file.hpp"
+
+#include <stdexcept>
+#include <vector>
+
+namespace vek {
+
+TitleReading readTitleFile(FileSystem& fileSystem, std::string_view fileName)
+{
+    TitleReading reading;
+    TextFile file(fileSystem);
+    try {
+        file.openInput(fileName);
+    } catch (const RunFailure& failure) {
+        reading.found = failure.kind() != FailureKind::NotFound;
+        return reading;
+    }
+    reading.found = true;
+    try {
+        for (std::string& title : reading.titles) {
+            title = file.readField();
+            ++reading.placesRead;
+            if (file.atEnd()) break;
+        }
+        reading.moreThan20 = reading.placesRead == itemsPerUnit && !file.atEnd();
+        file.close();
+        reading.readToEnd = true;
+    } catch (const RunFailure&) {
+        // An empty file, a damaged line: the places read so far stay.
+    }
+    return reading;
+}
+
+std::optional<std::string> titleField(std::string_view title)
+{
+    if (title.find_first_of(std::string_view("\"\r\n\x1a", 4)) != std::string_view::npos)
+        return std::nullopt;
+    const bool needsQuotes = title.find(',') != std::string_view::npos ||
+                             (!title.empty() && (title.front() == ' ' || title.back() == ' '));
+    if (!needsQuotes) return std::string(title);
+    return "\"" + std::string(title) + "\"";
+}
+
+void writeTitleFile(FileSystem& fileSystem, std::string_view fileName, const TitlePlaces& titles)
+{
+    std::vector<std::string> fields;
+    for (const std::string& title : titles) {
+        auto field = titleField(title);
+        if (!field) throw std::invalid_argument("a title that no field can hold");
+        fields.push_back(std::move(*field));
+    }
+    TextFile file(fileSystem);
+    file.openOutput(fileName);
+    for (const std::string& field : fields)
+        file.writeLine(field);
+    file.close();
+}
+
+}  // namespace vek

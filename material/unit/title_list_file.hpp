@@ -1,0 +1,41 @@
+#pragma once
+
+#include "material/unit/unit_item.hpp"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+class FileSystem;
+
+using TitlePlaces = std::array<std::string, itemsPerUnit>;
+
+// A title list file as the drill reads it: a field a place, at most 20, until
+// the data ends. Reading never fails; fieldCount says how many fields there were
+// (21 meaning more than 20: the rest are never read).
+struct TitleReading {
+    bool found = false;
+    TitlePlaces titles;
+    std::size_t placesRead = 0;
+    bool readToEnd = false;  // no failure on the way (an empty file is one)
+    bool moreThan20 = false;
+};
+
+TitleReading readTitleFile(FileSystem& fileSystem, std::string_view fileName);
+
+// The title as a field that the drill reads back exactly: in double quotes when
+// it holds a comma or starts or ends with a blank. Nothing when no field can
+// hold it: a double quote ends a quoted field early, and a line end or the
+// end-of-file mark ends the list.
+std::optional<std::string> titleField(std::string_view title);
+
+// Writes the 20 places, a field a line, atomically; places that cannot be
+// stored (see titleField) throw std::invalid_argument before anything is
+// written.
+void writeTitleFile(FileSystem& fileSystem, std::string_view fileName, const TitlePlaces& titles);
+
+}  // namespace vek

@@ -1,0 +1,106 @@
+#include "console/posix_file_system.hpp"
+#include "material/unit/unit_file_io.hpp"
+#include "support/failure_of.hpp"
+#include "support/temp_work_dir.hpp"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace vek {
+namespace {
+
+std::string linesOf(std::size_t count, std::string_view prefix = "line ")
+{
+    std::string bytes;
+    for (std::size_t i = 1; i <= count; ++i)
+        bytes += std::string(prefix) + std::to_string(i) + "\r\n";
+    return bytes;
+}
+
+class UnitFileIoTest : public ::testing::Test {
+  protected:
+    TempWorkDir workDir;
+    PosixFileSystem disk;
+};
+
+TEST_F(UnitFileIoTest, TellsAProperUnitFromWhatCouldBeReadOfAnotherFile)
+{
+    struct Case {
+        std::string_view label;
+        std::string bytes;  // empty: a folder of that name
+        std::size_t lineCount;
+        bool readToEnd;
+        bool proper;
+    };
+    const Case cases[] = {
+        {"60 lines", linesOf(60), 60, true, true},
+        {"60 lines, the last without a line end", linesOf(59) + "last", 60, true, true},
+        {"63 lines", linesOf(63), 63, true, true},
+        {"30 lines", linesOf(30), 30, true, false},
+        {"59 lines", linesOf(59), 59, false, false},
+        {"empty", "", 0, false, false},
+        {"a NUL byte", linesOf(4) + std::string("x\0y\r\n", 5) + linesOf(55), 60, true, false},
+        {"a megabyte line", linesOf(7) + std::string(1 << 20, 'a') + "\r\n", 7, false, false},
+        {"a line too long after the 60th", linesOf(60) + std::string(1 << 20, 'a'), 60, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        workDir.writeFile("FR5.DAT", c.bytes);
+        const UnitReading reading = readUnitFile(disk, "FR5.DAT");
+        EXPECT_TRUE(reading.found);
+        EXPECT_EQ(reading.lineCount, c.lineCount);
+        EXPECT_EQ(reading.readToEnd, c.readToEnd);
+        EXPECT_EQ(reading.isProperUnit(), c.proper);
+    }
+}
+
+TEST_F(UnitFileIoTest, KeepsWhatCameBeforeTheTroubleInItsPlaces)
+{
+    workDir.writeFile("FR5.DAT", linesOf(7) + std::string(1 << 20, 'a'));
+    const UnitReading reading = readUnitFile(disk, "FR5.DAT");
+    EXPECT_EQ(reading.items[0].english, "line 1");
+    EXPECT_EQ(reading.items[1].phonetic, "line 6");
+    EXPECT_EQ(reading.items[2].english, "line 7");
+    EXPECT_EQ(reading.items[2].french, "");
+}
+
+TEST_F(UnitFileIoTest, AMissingFileAndAFolderAreToldApart)
+{
+    EXPECT_FALSE(readUnitFile(disk, "FR5.DAT").found);
+    std::filesystem::create_directory("FR6.DAT");
+    const UnitReading folder = readUnitFile(disk, "FR6.DAT");
+    EXPECT_TRUE(folder.found);
+    EXPECT_FALSE(folder.isProperUnit());
+    EXPECT_FALSE(readUnitFile(disk, "../FR5.DAT").found);
+}
+
+TEST_F(UnitFileIoTest, FindsTheNameInAnyLetterCaseAndWritesBackToIt)
+{
+    workDir.writeFile("fr5.dat", linesOf(63));
+    UnitReading reading = readUnitFile(disk, "FR5.DAT");
+    ASSERT_TRUE(reading.isProperUnit());
+    reading.items[6].french = "le ch\x83teau, \"vieux\" ";
+    writeUnitFile(disk, "FR5.DAT", reading.items, reading.linesAfterItems);
+
+    EXPECT_FALSE(std::filesystem::exists("FR5.DAT"));
+    std::string expected = linesOf(63);
+    expected.replace(expected.find("line 20\r\n"), 7, "le ch\x83teau, \"vieux\" ");
+    EXPECT_EQ(workDir.readFile("fr5.dat"), expected);
+}
+
+TEST_F(UnitFileIoTest, StoresEveryLineThatReadsBackAsOneLine)
+{
+    EXPECT_TRUE(canStoreLine(""));
+    EXPECT_TRUE(canStoreLine(" a,\"b\"\tc\x82 "));
+    EXPECT_TRUE(canStoreLine(std::string(255, 'x')));
+    for (const std::string_view bad : {"a\rb", "a\n", "a\x1a"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(canStoreLine(bad));
+    }
+}
+
+}  // namespace
+}  // namespace vek
