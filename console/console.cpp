@@ -140,7 +140,7 @@ void Console::endProgram()
 
 void Console::stopAsRequested()
 {
-    clearScreen();
+    if (stopClearsScreen_) clearScreen();
     endProgram();
 }
 

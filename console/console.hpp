@@ -63,6 +63,9 @@ class Console {
     // Programs
     [[noreturn]] void runProgram(std::string_view name);
     [[noreturn]] void endProgram();
+    // A stop (Ctrl-C, SIGTERM, the end of input) ends as the program's own X
+    // does: the drill's X clears the screen, the pager's leaves its page.
+    void keepScreenWhenStopped() { stopClearsScreen_ = false; }
 
   private:
     // The way X ends the program, for Ctrl-C and the end of input too.
@@ -73,6 +76,7 @@ class Console {
     ConsoleBackends backends_;
     LineEditor editor_;
     TextFile file_;
+    bool stopClearsScreen_ = true;
 };
 
 }  // namespace vek

@@ -48,6 +48,7 @@ PagerStep runStep(PagerStep step, Console& console)
 
 int runPager(Console& console)
 {
+    console.keepScreenWhenStopped();  // as X here leaves the page standing
     PagerStep step = PagerStep::ColorStep;
     for (;;) {
         try {

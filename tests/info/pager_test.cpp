@@ -215,11 +215,22 @@ TEST_F(PagerTest, RoundsOfFailedHandOversKeepTheStackFlat)
     });
 }
 
+// X here leaves the page standing, and so does every other stop.
 TEST_F(PagerTest, TheEndOfInputEndsTheProgramLikeX)
 {
-    EXPECT_EQ(runToEnd(), std::nullopt);
-    for (int row = 1; row <= 25; ++row)
-        EXPECT_EQ(trimmed(console.terminal.lastShown.rowText(row)), "") << row;
+    struct Case {
+        std::vector<std::string_view> lines;  // then the input ends
+        Shown page;
+    };
+    const Case cases[] = {{{}, Shown::PageOne}, {{""}, Shown::PageTwo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.size());
+        test::TestConsole fresh;
+        for (const auto line : c.lines)
+            fresh.typeLines({line});
+        EXPECT_EQ(runPager(fresh), 0);
+        EXPECT_EQ(whatIs(fresh.terminal.lastShown), c.page);
+    }
 }
 
 }  // namespace
