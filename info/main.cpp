@@ -7,6 +7,13 @@
 #include "info/pager.hpp"
 
 #include <cstdio>
+#include <exception>
+
+namespace {
+
+constexpr int internalError = 70;  // EX_SOFTWARE
+
+}  // namespace
 
 int main()
 {
@@ -22,5 +29,13 @@ int main()
     } catch (const NoTerminal& refusal) {
         std::fprintf(stderr, "quilmar: %s\n", refusal.what());
         return 2;
+    } catch (const std::exception& fault) {
+        // A fault of the program, not of the learner's files: said only once
+        // the terminal is back to normal, so that it can be read.
+        std::fprintf(stderr, "quilmar: internal error: %s\n", fault.what());
+        return internalError;
+    } catch (...) {
+        std::fprintf(stderr, "quilmar: internal error: an exception of no known kind\n");
+        return internalError;
     }
 }

@@ -6,8 +6,9 @@
 #include "info/hand_over.hpp"
 #include "info/info_pages.hpp"
 
-#include <exception>
+#include <new>
 #include <string_view>
+#include <system_error>
 
 namespace vek {
 
@@ -58,9 +59,11 @@ int runPager(Console& console)
         } catch (const RunFailure&) {
             // Whatever failed, the first page again; the colour file is not read twice.
             step = PagerStep::ProgramInformation;
-        } catch (const std::exception&) {
+        } catch (const std::bad_alloc&) {
             step = PagerStep::ProgramInformation;
-        }
+        } catch (const std::system_error&) {
+            step = PagerStep::ProgramInformation;
+        }  // anything else is a fault of the program: main ends it loudly
     }
 }
 

@@ -13,8 +13,9 @@
 #include "drill/parameters/parameter_screens.hpp"
 #include "drill/parameters/settings_file.hpp"
 
-#include <exception>
+#include <new>
 #include <optional>
+#include <system_error>
 
 namespace vek {
 
@@ -75,9 +76,11 @@ int runDrill(Console& console, DrillState& state)
             failure = raised.kind();
         } catch (const LeaveProgram&) {
             return 0;
-        } catch (const std::exception&) {
-            failure = FailureKind::Other;  // out of memory and the like: a failure like any other
-        }
+        } catch (const std::bad_alloc&) {
+            failure = FailureKind::Other;  // out of memory is a failure like any other
+        } catch (const std::system_error&) {
+            failure = FailureKind::Other;
+        }  // anything else is a fault of the program: main ends it loudly
     }
 }
 

@@ -6,10 +6,14 @@
 #include "support/test_console.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace vek {
@@ -171,6 +175,34 @@ TEST_F(PagerTest, AnyFailureToStartTheDrillLeadsToPageOneAgain)
         EXPECT_EQ(whatIs(terminal.screensAtKeys[1]), Shown::PageOne);
         EXPECT_EQ(terminal.handOvers, 1);
         EXPECT_EQ(terminal.resumes, 1);
+    }
+}
+
+TEST_F(PagerTest, OnlyAllocationAndSystemErrorsLeadToPageOneAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        bool pageOneAgain;  // otherwise the exception leaves the pager
+    };
+    const Case cases[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, true},
+        {"system error", [] { throw std::system_error(EIO, std::generic_category()); }, true},
+        {"out of range", [] { throw std::out_of_range("index"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestConsole pager;
+        pager.launcher.programs.insert("TAVRIN");
+        pager.launcher.beforeStart = c.raise;
+        pager.terminal.type("M\nx\n");
+        if (!c.pageOneAgain) {
+            EXPECT_ANY_THROW(runPager(pager));
+            continue;
+        }
+        EXPECT_EQ(runPager(pager), 0);
+        ASSERT_EQ(pager.terminal.screensAtKeys.size(), 2u);
+        EXPECT_EQ(whatIs(pager.terminal.screensAtKeys[1]), Shown::PageOne);
     }
 }
 

@@ -2,6 +2,13 @@
 #include "drill/frame/frame_fixture.hpp"
 #include "drill/frame/run_drill.hpp"
 
+#include <cerrno>
+#include <functional>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
 namespace vek {
 namespace {
 
@@ -180,6 +187,40 @@ TEST_F(FailureRecoveryTest, InformationWithoutTheProgramGivesTheNotFoundScreenTh
     EXPECT_EQ(trimmed(console.screenAtPrompt(3).rowText(17)),
               "                              Select by Number");
     EXPECT_EQ(console.terminal.handOvers, 0);
+}
+
+// Out of memory and system errors are failures like any other; a fault of
+// the program itself must not pass for a damaged file.
+TEST_F(FailureRecoveryTest, OnlyAllocationAndSystemErrorsGiveTheBadDataScreen)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        bool badData;  // otherwise the exception leaves the drill
+    };
+    const Case cases[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, true},
+        {"system error", [] { throw std::system_error(EIO, std::generic_category()); }, true},
+        {"out of range", [] { throw std::out_of_range("index"); }, false},
+        {"logic error", [] { throw std::logic_error("bug"); }, false},
+        {"bad optional", [] { throw std::bad_optional_access(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("7,0,50,33,\"E\"\r\n");
+        test::TestConsole fresh;
+        DrillState freshState;
+        fresh.launcher.programs.insert("QUILMAR");
+        fresh.launcher.beforeStart = c.raise;
+        fresh.typeLines({"", "2", "", "x"});
+        if (!c.badData) {
+            EXPECT_ANY_THROW(runDrill(fresh, freshState));
+            continue;
+        }
+        EXPECT_EQ(runDrill(fresh, freshState), 0);
+        EXPECT_EQ(fresh.screenAtPrompt(2).rowText(10).substr(26, 38),
+                  "                Suspect Bad Data File.");
+    }
 }
 
 }  // namespace
