@@ -1,0 +1,79 @@
+// Delimited text from other vocabulary tools, read into items. Whatever the
+// bytes, the items hold nothing a unit file cannot store, and writing them out
+// for export and reading that back gives the same items.
+#include "material/exchange/exchange_reader.hpp"
+
+#include "fuzz_check.hpp"
+#include "material/exchange/column_order.hpp"
+#include "material/exchange/exchange_items.hpp"
+#include "material/exchange/exchange_writer.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vek::fuzz {
+namespace {
+
+bool storable(const std::string& line)
+{
+    return line.size() <= maxExchangeLineLength &&
+           line.find_first_of(std::string_view("\r\n\x1A\0\t", 5)) == std::string::npos;
+}
+
+void checkItems(const std::vector<ExchangeItem>& items)
+{
+    int previousLine = 0;
+    std::string written;
+    for (const ExchangeItem& item : items) {
+        require(item.line > previousLine, "items come in the order of their lines");
+        previousLine = item.line;
+        require(!(item.english.empty() && item.french.empty() && item.phonetic.empty()),
+                "empty records are left out");
+        require(storable(item.english) && storable(item.french) && storable(item.phonetic),
+                "every line can be stored in a unit file");
+        written += exchangeLine(item.french, item.phonetic, item.english) + "\r\n";
+    }
+
+    const auto reading = readExchangeText(written);
+    require(std::holds_alternative<ExchangeTable>(reading), "an export reads back");
+    const auto back = exchangeItems(std::get<ExchangeTable>(reading), *columnOrderFrom("fpe"));
+    require(std::holds_alternative<std::vector<ExchangeItem>>(back), "an export folds back");
+    const auto& again = std::get<std::vector<ExchangeItem>>(back);
+    require(again.size() == items.size(), "an export gives back every item");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        require(again[i].english == items[i].english && again[i].french == items[i].french &&
+                    again[i].phonetic == items[i].phonetic,
+                "an export gives back the same lines");
+}
+
+}  // namespace
+}  // namespace vek::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace vek;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto reading = readExchangeText(bytes);
+    if (const auto* problem = std::get_if<ExchangeProblem>(&reading)) {
+        fuzz::require(problem->line >= 1 && !problem->message.empty(), "a refusal names its line");
+        return 0;
+    }
+    const auto& table = std::get<ExchangeTable>(reading);
+    for (const ExchangeRecord& record : table.records)
+        for (const std::string& field : record.fields)
+            (void)shownInCodePage(field);
+    // The order the file gives, and one that reads the columns backwards.
+    for (const ColumnOrder& order : {defaultColumnOrder(table), *columnOrderFrom("nepf")}) {
+        const auto items = exchangeItems(table, order);
+        if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
+            fuzz::require(problem->line >= 1, "a refusal names its line");
+            continue;
+        }
+        fuzz::checkItems(std::get<std::vector<ExchangeItem>>(items));
+    }
+    return 0;
+}

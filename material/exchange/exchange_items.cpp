@@ -1,0 +1,96 @@
+#include "material/exchange/exchange_items.hpp"
+
+#include "console/cp437.hpp"
+#include "console/text_reader.hpp"
+#include "material/exchange/utf8_text.hpp"
+
+#include <optional>
+
+namespace vek {
+
+namespace {
+
+std::optional<std::string> folded(char32_t character)
+{
+    // A tab or a line break a reference brought in is a blank, as in the file.
+    if (character == U'\t' || character == U'\n' || character == U'\r') return " ";
+    if (character >= U' ' && character < U'\x7F') return std::string(1, static_cast<char>(character));
+    auto written = foldToCp437(character);
+    // The glyphs of the line end bytes and of the end-of-file mark would end
+    // the line, or the unit, when it is read back.
+    if (written && written->find_first_of("\r\n\x1A") != std::string::npos) return std::nullopt;
+    return written;
+}
+
+struct Folding {
+    std::string text;
+    char32_t failed = 0;
+};
+
+Folding foldedText(std::string_view utf8)
+{
+    Folding folding;
+    for (const char32_t character : decodeUtf8(utf8)) {
+        const auto written = folded(character);
+        if (!written) {
+            folding.failed = character;
+            return folding;
+        }
+        folding.text += *written;
+    }
+    return folding;
+}
+
+std::string_view fieldAt(const ExchangeRecord& record, const ColumnOrder& order, ColumnRole role)
+{
+    for (std::size_t column = 0; column < order.size() && column < record.fields.size(); ++column)
+        if (order[column] == role) return record.fields[column];
+    return {};
+}
+
+}  // namespace
+
+std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table,
+                                                                       const ColumnOrder& order)
+{
+    std::vector<ExchangeItem> items;
+    for (const ExchangeRecord& record : table.records) {
+        std::string english(fieldAt(record, order, ColumnRole::English));
+        const std::string_view note = fieldAt(record, order, ColumnRole::Note);
+        if (!note.empty())
+            english +=
+                english.empty() ? "(" + std::string(note) + ")" : " (" + std::string(note) + ")";
+
+        ExchangeItem item;
+        item.line = record.line;
+        for (const auto& [utf8, line] :
+             {std::pair<std::string_view, std::string*>{english, &item.english},
+              {fieldAt(record, order, ColumnRole::French), &item.french},
+              {fieldAt(record, order, ColumnRole::Phonetic), &item.phonetic}}) {
+            Folding folding = foldedText(utf8);
+            if (folding.failed != 0)
+                return ExchangeProblem{record.line,
+                                       characterCode(folding.failed) +
+                                           " cannot be written in a unit file",
+                                       folding.failed};
+            if (folding.text.size() > TextReader::maxLineLength)
+                return ExchangeProblem{record.line, "a line of the item would be longer than " +
+                                                        std::to_string(TextReader::maxLineLength) +
+                                                        " bytes"};
+            *line = std::move(folding.text);
+        }
+        if (item.english.empty() && item.french.empty() && item.phonetic.empty()) continue;
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::string shownInCodePage(std::string_view utf8)
+{
+    std::string shown;
+    for (const char32_t character : decodeUtf8(utf8))
+        shown += folded(character).value_or("?");
+    return shown;
+}
+
+}  // namespace vek

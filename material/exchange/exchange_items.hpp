@@ -1,0 +1,32 @@
+#pragma once
+
+#include "material/exchange/column_order.hpp"
+#include "material/exchange/exchange_table.hpp"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vek {
+
+// One item of an import in the code page of the unit files, with the line of
+// the file it came from.
+struct ExchangeItem {
+    int line = 0;
+    std::string english;
+    std::string french;
+    std::string phonetic;
+};
+
+// The items of the records in the given order: a note goes after the English
+// line in parentheses, every character is folded into the code page as the
+// keyboard folds it, and records with nothing in them are left out. The first
+// character that has no form there refuses the whole file.
+std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table,
+                                                                       const ColumnOrder& order);
+
+// A field in the code page for showing, whatever it holds: '?' for what
+// cannot be folded.
+std::string shownInCodePage(std::string_view utf8);
+
+}  // namespace vek

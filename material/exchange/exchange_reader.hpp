@@ -1,0 +1,20 @@
+#pragma once
+
+#include "material/exchange/exchange_table.hpp"
+
+#include <string_view>
+#include <variant>
+
+namespace vek {
+
+// Reads the bytes of a whole file: a byte-order mark, CR LF or LF, blank
+// lines and '#' lines (headers at the top, comments anywhere), fields split by
+// the separator with double quotes around a field that holds one. The first
+// line that is not UTF-8 or too long stops the reading.
+std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view bytes);
+
+// The longest line a file may hold, the line end not counted; a unit line can
+// be no longer either.
+inline constexpr std::size_t maxExchangeLineLength = 64 * 1024;
+
+}  // namespace vek

@@ -1,0 +1,60 @@
+#include "material/exchange/exchange_writer.hpp"
+
+#include "console/cp437.hpp"
+
+#include <cstdint>
+
+namespace vek {
+
+namespace {
+
+constexpr char tab = '\t';
+
+std::string utf8Field(std::string_view line)
+{
+    std::string field;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char byte = line[at];
+        if (byte == tab) {
+            field += ' ';
+        } else if (byte == '&' && at + 1 < line.size() && line[at + 1] == '#') {
+            field += "&#38;";
+        } else {
+            field += utf8Of(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+        }
+    }
+    return field;
+}
+
+std::string quoted(std::string_view field)
+{
+    std::string text = "\"";
+    for (const char c : field) {
+        if (c == '"') text += '"';
+        text += c;
+    }
+    return text + '"';
+}
+
+bool isBlanks(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string exchangeLine(std::string_view french, std::string_view phonetic,
+                         std::string_view english)
+{
+    if (french.empty() && phonetic.empty() && english.empty()) return {};
+    std::string fields[3] = {utf8Field(french), utf8Field(phonetic), utf8Field(english)};
+    for (std::string& field : fields)
+        if (field.starts_with('"')) field = quoted(field);
+    // The reader takes a line of blanks and tabs for a blank line, and a '#' at
+    // its start for a comment.
+    const bool allBlank = isBlanks(fields[0]) && isBlanks(fields[1]) && isBlanks(fields[2]);
+    if (fields[0].starts_with('#') || allBlank) fields[0] = quoted(fields[0]);
+    return fields[0] + tab + fields[1] + tab + fields[2];
+}
+
+}  // namespace vek
