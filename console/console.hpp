@@ -59,6 +59,9 @@ class Console {
     void writeLine(std::string_view text) { file_.writeLine(text); }
     void writeRecord(std::span<const RecordValue> values) { file_.writeRecord(values); }
     void close() { file_.close(); }
+    // For the material's own readers and savers, which open their files beside
+    // this channel.
+    FileSystem& fileSystem() { return backends_.fileSystem; }
 
     // Programs
     [[noreturn]] void runProgram(std::string_view name);

@@ -24,17 +24,23 @@ struct FileStatus {
     unsigned mode = 0;  // permission bits, 07777
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
+    std::uint64_t size = 0;     // bytes
+    std::int64_t modified = 0;  // last change of the content, seconds since 1970
 };
 
 // Every system call the file channel makes, so that tests can make any of them
 // fail. Names are bare names in the working directory; functions that give only
-// an outcome return 0 or the errno.
+// an outcome return 0 or the errno. A save through a symbolic link also names
+// files by the absolute paths finalTarget gave, and the folder holding them.
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
 
     virtual SystemResult<std::vector<std::string>> listNames() = 0;
     virtual SystemResult<FileStatus> status(std::string_view name, bool followLinks) = 0;
+    // The absolute path of the file a symbolic link finally stands for; ENOENT
+    // when it stands for nothing.
+    virtual SystemResult<std::string> finalTarget(std::string_view name) = 0;
 
     // Opened without blocking, so that a FIFO cannot hold the program up before
     // its type is known; makeBlocking follows once it is known to be a file.
@@ -52,7 +58,8 @@ class FileSystem {
     virtual int close(int descriptor) = 0;
     virtual int rename(std::string_view from, std::string_view to) = 0;
     virtual int remove(std::string_view name) = 0;
-    virtual int syncDirectory() = 0;
+    // "." is the working directory.
+    virtual int syncDirectory(std::string_view folder) = 0;
 
     virtual bool runsAsRoot() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -20,6 +21,23 @@ bool isBareName(std::string_view name)
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
+// Where a link leads: an absolute path such as realpath gives, with no "."
+// or ".." in it. Typed text never gets here, since the lookup takes bare
+// names only.
+bool isLinkedPath(std::string_view path)
+{
+    return path.size() > 1 && path.size() < PATH_MAX && path.front() == '/' &&
+           path.find('\0') == std::string_view::npos &&
+           path.find("/./") == std::string_view::npos &&
+           path.find("/../") == std::string_view::npos && !path.ends_with("/.") &&
+           !path.ends_with("/..");
+}
+
+bool isBareNameOrLinkedPath(std::string_view name)
+{
+    return isBareName(name) || isLinkedPath(name);
+}
+
 FileStatus statusFrom(const struct stat& info)
 {
     FileType type = FileType::Other;
@@ -29,7 +47,12 @@ FileStatus statusFrom(const struct stat& info)
         type = FileType::Directory;
     else if (S_ISLNK(info.st_mode))
         type = FileType::SymbolicLink;
-    return {type, static_cast<unsigned>(info.st_mode & 07777), info.st_uid, info.st_gid};
+    return {type,
+            static_cast<unsigned>(info.st_mode & 07777),
+            info.st_uid,
+            info.st_gid,
+            static_cast<std::uint64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtime)};
 }
 
 int errorOf(int result)
@@ -75,6 +98,17 @@ SystemResult<int> PosixFileSystem::openForReading(std::string_view name)
     if (!isBareName(name)) return {-1, ENOENT};
     const int descriptor =
         ::open(std::string(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+SystemResult<std::string> PosixFileSystem::finalTarget(std::string_view name)
+{
+    if (!isBareName(name)) return {{}, ENOENT};
+    struct FreeCall {
+        void operator()(char* text) const { std::free(text); }
+    };
+    const std::unique_ptr<char, FreeCall> path(realpath(std::string(name).c_str(), nullptr));
+    if (!path) return {{}, errno};
+    return {path.get(), 0};
+}
+
     if (descriptor < 0) return {-1, errno};
     return {descriptor, 0};
 }
@@ -104,7 +138,7 @@ SystemResult<std::size_t> PosixFileSystem::read(int descriptor, std::span<char> 
 
 SystemResult<int> PosixFileSystem::createExclusive(std::string_view name, unsigned mode)
 {
-    if (!isBareName(name)) return {-1, ENOENT};
+    if (!isBareNameOrLinkedPath(name)) return {-1, ENOENT};
     const int descriptor =
         ::open(std::string(name).c_str(),
                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);
@@ -145,19 +179,20 @@ int PosixFileSystem::close(int descriptor)
 
 int PosixFileSystem::rename(std::string_view from, std::string_view to)
 {
-    if (!isBareName(from) || !isBareName(to)) return ENOENT;
+    if (!isBareNameOrLinkedPath(from) || !isBareNameOrLinkedPath(to)) return ENOENT;
     return errorOf(::rename(std::string(from).c_str(), std::string(to).c_str()));
 }
 
 int PosixFileSystem::remove(std::string_view name)
 {
-    if (!isBareName(name)) return ENOENT;
+    if (!isBareNameOrLinkedPath(name)) return ENOENT;
     return errorOf(unlink(std::string(name).c_str()));
 }
 
-int PosixFileSystem::syncDirectory()
+int PosixFileSystem::syncDirectory(std::string_view folder)
 {
-    const int directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder != "." && !isLinkedPath(folder)) return ENOENT;
+    const int directory = ::open(std::string(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0) return errno;
     const int error = errorOf(fsync(directory));
     ::close(directory);

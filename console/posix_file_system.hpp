@@ -5,11 +5,13 @@
 namespace vek {
 
 // The real system calls, on the current working directory only: a name that is
-// not a bare entry of it fails with ENOENT before any call is made.
+// not a bare entry of it fails with ENOENT before any call is made. A save
+// through a link also creates, renames and removes by absolute paths.
 class PosixFileSystem : public FileSystem {
   public:
     SystemResult<std::vector<std::string>> listNames() override;
     SystemResult<FileStatus> status(std::string_view name, bool followLinks) override;
+    SystemResult<std::string> finalTarget(std::string_view name) override;
 
     SystemResult<int> openForReading(std::string_view name) override;
     SystemResult<FileStatus> statusOf(int descriptor) override;
@@ -24,7 +26,7 @@ class PosixFileSystem : public FileSystem {
     int close(int descriptor) override;
     int rename(std::string_view from, std::string_view to) override;
     int remove(std::string_view name) override;
-    int syncDirectory() override;
+    int syncDirectory(std::string_view folder) override;
 
     bool runsAsRoot() override;
 };

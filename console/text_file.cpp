@@ -55,6 +55,7 @@ struct OutputChannel {
     int descriptor = -1;
     std::string temporary;
     std::string target;
+    std::string folder = ".";            // the target's, where the temporary file lies too
     std::optional<FileStatus> replaced;  // the file the save replaces, if any
     std::string pending;
 };
@@ -123,11 +124,24 @@ void TextFile::openOutput(std::string_view name)
     abandon();
     if (!isUsableName(name)) throw RunFailure(FailureKind::NotFound);
     OutputChannel output;
-    output.target = findName(fileSystem_, name).value_or(std::string(name));
+    const std::string found = findName(fileSystem_, name).value_or(std::string(name));
+    output.target = found;
 
-    // A link is followed only to learn what it stands for; the rename replaces
-    // the link itself, so nothing outside the directory is ever written.
-    const auto existing = fileSystem_.status(output.target, /*followLinks=*/true);
+    // A learner who keeps a file as a link into another folder keeps the link:
+    // the save goes to the file it stands for, beside it. A link that stands
+    // for nothing gives no folder to save in.
+    const auto entry = fileSystem_.status(found, /*followLinks=*/false);
+    if (!entry.failed() && entry.value.type == FileType::SymbolicLink) {
+        const auto resolved = fileSystem_.finalTarget(found);
+        if (resolved.failed()) throw RunFailure(FailureKind::Other);
+        output.target = resolved.value;
+        output.folder = output.target.substr(0, output.target.rfind('/'));
+        if (output.folder.empty()) output.folder = "/";
+    } else if (entry.failed() && entry.error != ENOENT) {
+        throw RunFailure(FailureKind::Other);
+    }
+
+    const auto existing = fileSystem_.status(found, /*followLinks=*/true);
     if (!existing.failed()) {
         if (existing.value.type != FileType::Regular) throw RunFailure(FailureKind::Other);
         // Root writes any file, so a read-only mark shows only in the mode bits.
@@ -141,6 +155,8 @@ void TextFile::openOutput(std::string_view name)
     std::random_device device;
     for (int attempt = 0; attempt < temporaryAttempts && output.descriptor < 0; ++attempt) {
         output.temporary = temporaryName(randomBits(device));
+        if (output.folder != ".")
+            output.temporary = output.folder + (output.folder == "/" ? "" : "/") + output.temporary;
         const auto created = fileSystem_.createExclusive(output.temporary, mode);
         if (!created.failed())
             output.descriptor = created.value;
@@ -212,10 +228,11 @@ void TextFile::close()
     output.descriptor = -1;
     if (fileSystem_.close(descriptor) != 0) failOutput();
     if (fileSystem_.rename(output.temporary, output.target) != 0) failOutput();
+    const std::string folder = output.folder;
     channel_.reset();
     // The new content is what every later read sees; should the directory not
     // reach the disk, a power cut could at worst bring back the old file whole.
-    fileSystem_.syncDirectory();
+    fileSystem_.syncDirectory(folder);
 }
 
 void TextFile::abandon()

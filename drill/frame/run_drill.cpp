@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/run_failure.hpp"
+#include "drill/editor/editor_menu.hpp"
 #include "drill/extras/common_words.hpp"
 #include "drill/frame/drill_state.hpp"
 #include "drill/frame/failure_recovery.hpp"
@@ -48,7 +49,8 @@ NextScreen runScreen(NextScreen screen, Console& console, DrillState& state)
         showCommonWords(console);
         return NextScreen::MainMenu;
     case NextScreen::Editor:
-        break;
+        runEditorMenu(console, state);
+        return NextScreen::MainMenu;
     }
     // Not built yet: back to the menu.
     console.clearScreen();

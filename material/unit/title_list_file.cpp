@@ -36,7 +36,7 @@ TitleReading readTitleFile(FileSystem& fileSystem, std::string_view fileName)
 
 std::optional<std::string> titleField(std::string_view title)
 {
-    if (title.find_first_of(std::string_view("\"\r\n\x1a", 4)) != std::string_view::npos)
+    if (title.find_first_of(std::string_view("\"\r\n\x1a\0", 5)) != std::string_view::npos)
         return std::nullopt;
     const bool needsQuotes = title.find(',') != std::string_view::npos ||
                              (!title.empty() && (title.front() == ' ' || title.back() == ' '));

@@ -57,7 +57,7 @@ void writeUnitFile(FileSystem& fileSystem, std::string_view fileName, const Unit
 
 bool canStoreLine(std::string_view line)
 {
-    return line.find_first_of(std::string_view("\r\n\x1a", 3)) == std::string_view::npos;
+    return line.find_first_of(std::string_view("\r\n\x1a\0", 4)) == std::string_view::npos;
 }
 
 }  // namespace vek

@@ -40,7 +40,7 @@ void writeUnitFile(FileSystem& fileSystem, std::string_view fileName, const Unit
                    const std::vector<std::string>& linesAfterItems);
 
 // A line holding a line end (CR or LF) or the end-of-file mark (byte 26) would
-// not read back as one line, whole.
+// not read back as one line, whole; a NUL byte would make the file look binary.
 bool canStoreLine(std::string_view line);
 
 }  // namespace vek

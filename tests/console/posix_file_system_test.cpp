@@ -305,9 +305,10 @@ TEST_F(PosixFileSystemTest, LookupIgnoresAsciiLetterCase)
     EXPECT_EQ(firstLine(file, "\x82T\x82.dat"), "summer");
 }
 
-// Saving over a link replaces the link by a plain file: whatever it pointed at,
-// inside the directory or outside it, keeps its bytes. Reading follows it.
-TEST_F(PosixFileSystemTest, LinkedTargetIsReplacedByAFile)
+// A file kept as a link stays a link: the save goes to the file it finally
+// stands for, atomically in that file's folder, with its mode. A link that
+// stands for nothing is left as it is. Reading follows links too.
+TEST_F(PosixFileSystemTest, SavingThroughALinkWritesTheFileItStandsFor)
 {
     const TempWorkDir elsewhere;  // the working directory until we go back
     elsewhere.writeFile("outside.dat", "outside\r\n");
@@ -315,35 +316,45 @@ TEST_F(PosixFileSystemTest, LinkedTargetIsReplacedByAFile)
     workDir.writeFile("inside.dat", "inside\r\n");
     ::chmod((workDir.path() / "inside.dat").c_str(), 0600);
     ::chmod((elsewhere.path() / "outside.dat").c_str(), 0640);
+    std::filesystem::create_symlink(elsewhere.path() / "outside.dat", elsewhere.path() / "hop");
     struct Case {
         std::filesystem::path pointed;
-        std::string content;  // empty: the link points at nothing
+        std::filesystem::path finalFile;  // empty: the link stands for nothing
+        std::string content;
         mode_t mode;
     };
     const Case cases[] = {
-        {workDir.path() / "inside.dat", "inside", 0600},
-        {"inside.dat", "inside", 0600},
-        {elsewhere.path() / "outside.dat", "outside", 0640},
-        {workDir.path() / "nothing.dat", "", 0},
+        {workDir.path() / "inside.dat", workDir.path() / "inside.dat", "inside", 0600},
+        {"inside.dat", workDir.path() / "inside.dat", "inside", 0600},
+        {elsewhere.path() / "outside.dat", elsewhere.path() / "outside.dat", "outside", 0640},
+        {elsewhere.path() / "hop", elsewhere.path() / "outside.dat", "outside", 0640},
+        {workDir.path() / "nothing.dat", {}, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pointed);
         std::filesystem::remove("FR3.DAT");
         std::filesystem::create_symlink(c.pointed, "FR3.DAT");
-        if (!c.content.empty()) {
-            EXPECT_EQ(firstLine(file, "FR3.DAT"), c.content);
-        }
-        save(file, "FR3.DAT", {"new"});
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("FR3.DAT")));
-        EXPECT_EQ(workDir.readFile("FR3.DAT"), "new\r\n");
-        if (c.content.empty()) {
+        const Lines here = directoryEntries();
+        if (c.finalFile.empty()) {
+            EXPECT_EQ(failureOf([&] { save(file, "FR3.DAT", {"new"}); }), FailureKind::Other);
             EXPECT_FALSE(std::filesystem::exists(c.pointed));
-            continue;
+        } else {
+            EXPECT_EQ(firstLine(file, "FR3.DAT"), c.content);
+            save(file, "FR3.DAT", {"new"});
+            std::ifstream pointed(c.finalFile, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(pointed), {}};
+            EXPECT_EQ(bytes, "new\r\n");
+            EXPECT_EQ(statusOf(c.finalFile).st_mode & 07777, c.mode);
+            std::ofstream(c.finalFile, std::ios::binary) << c.content << "\r\n";  // for the next
         }
-        EXPECT_EQ(statusOf("FR3.DAT").st_mode & 07777, c.mode);
-        std::ifstream pointed(c.pointed, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(pointed), {}};
-        EXPECT_EQ(bytes, c.content + "\r\n");
+        ASSERT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status("FR3.DAT")));
+        EXPECT_EQ(std::filesystem::read_symlink("FR3.DAT"), c.pointed);
+        EXPECT_EQ(directoryEntries(), here) << "no temporary file left here";
+        Lines there;
+        for (const auto& entry : std::filesystem::directory_iterator(elsewhere.path()))
+            there.push_back(entry.path().filename().string());
+        std::sort(there.begin(), there.end());
+        EXPECT_EQ(there, (Lines{"hop", "outside.dat"})) << "nor there";
     }
 }
 

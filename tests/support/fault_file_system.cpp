@@ -64,6 +64,10 @@ std::string_view operationName(FileOperation operation)
         return "remove";
     case FileOperation::SyncDirectory:
         return "syncDirectory";
+    case FileOperation::FinalTarget:
+        return "finalTarget";
+    case FileOperation::OpenForAppending:
+        return "openForAppending";
     }
     return "?";
 }
@@ -129,6 +133,12 @@ SystemResult<FileStatus> FaultFileSystem::status(std::string_view name, bool fol
 {
     return perform<SystemResult<FileStatus>>(FileOperation::Status, std::string(name), -1,
                                              [&] { return real_.status(name, followLinks); });
+}
+
+SystemResult<std::string> FaultFileSystem::finalTarget(std::string_view name)
+{
+    return perform<SystemResult<std::string>>(FileOperation::FinalTarget, std::string(name), -1,
+                                              [&] { return real_.finalTarget(name); });
 }
 
 SystemResult<int> FaultFileSystem::openForReading(std::string_view name)
@@ -209,10 +219,10 @@ int FaultFileSystem::remove(std::string_view name)
                         [&] { return real_.remove(name); });
 }
 
-int FaultFileSystem::syncDirectory()
+int FaultFileSystem::syncDirectory(std::string_view folder)
 {
-    return perform<int>(FileOperation::SyncDirectory, ".", -1,
-                        [&] { return real_.syncDirectory(); });
+    return perform<int>(FileOperation::SyncDirectory, std::string(folder), -1,
+                        [&] { return real_.syncDirectory(folder); });
 }
 
 }  // namespace vek::test

@@ -25,6 +25,8 @@ enum class FileOperation {
     Rename,
     Remove,
     SyncDirectory,
+    FinalTarget,
+    OpenForAppending,
 };
 
 std::string_view operationName(FileOperation operation);
@@ -59,6 +61,7 @@ class FaultFileSystem : public FileSystem {
 
     SystemResult<std::vector<std::string>> listNames() override;
     SystemResult<FileStatus> status(std::string_view name, bool followLinks) override;
+    SystemResult<std::string> finalTarget(std::string_view name) override;
     SystemResult<int> openForReading(std::string_view name) override;
     SystemResult<FileStatus> statusOf(int descriptor) override;
     int makeBlocking(int descriptor) override;
@@ -71,7 +74,7 @@ class FaultFileSystem : public FileSystem {
     int close(int descriptor) override;
     int rename(std::string_view from, std::string_view to) override;
     int remove(std::string_view name) override;
-    int syncDirectory() override;
+    int syncDirectory(std::string_view folder) override;
     bool runsAsRoot() override { return real_.runsAsRoot(); }
 
   private:

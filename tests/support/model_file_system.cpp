@@ -152,7 +152,7 @@ int ModelFileSystem::remove(std::string_view name)
     return 0;
 }
 
-int ModelFileSystem::syncDirectory()
+int ModelFileSystem::syncDirectory(std::string_view)
 {
     durableNames_ = names_;
     return 0;

@@ -2,6 +2,7 @@
 
 #include "console/file_system.hpp"
 
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ class ModelFileSystem : public FileSystem {
 
     SystemResult<std::vector<std::string>> listNames() override;
     SystemResult<FileStatus> status(std::string_view name, bool followLinks) override;
+    // No links here: nothing to follow.
+    SystemResult<std::string> finalTarget(std::string_view) override { return {{}, ENOENT}; }
     SystemResult<int> openForReading(std::string_view name) override;
     SystemResult<FileStatus> statusOf(int descriptor) override;
     int makeBlocking(int descriptor) override;
@@ -34,7 +37,7 @@ class ModelFileSystem : public FileSystem {
     int close(int descriptor) override;
     int rename(std::string_view from, std::string_view to) override;
     int remove(std::string_view name) override;
-    int syncDirectory() override;
+    int syncDirectory(std::string_view folder) override;
     bool runsAsRoot() override { return false; }
 
   private:

@@ -11,6 +11,8 @@
 namespace vek {
 namespace {
 
+using namespace std::string_view_literals;
+
 std::string linesOf(std::size_t count, std::string_view prefix = "line ")
 {
     std::string bytes;
@@ -96,7 +98,7 @@ TEST_F(UnitFileIoTest, StoresEveryLineThatReadsBackAsOneLine)
     EXPECT_TRUE(canStoreLine(""));
     EXPECT_TRUE(canStoreLine(" a,\"b\"\tc\x82 "));
     EXPECT_TRUE(canStoreLine(std::string(255, 'x')));
-    for (const std::string_view bad : {"a\rb", "a\n", "a\x1a"}) {
+    for (const std::string_view bad : {"a\rb"sv, "a\n"sv, "a\x1a"sv, "a\0b"sv}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(canStoreLine(bad));
     }

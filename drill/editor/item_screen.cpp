@@ -1,0 +1,156 @@
+#include "drill/editor/item_screen.hpp"
+
+#include "console/console.hpp"
+#include "drill/editor/edited_unit.hpp"
+#include "drill/editor/editor_rows.hpp"
+#include "drill/lesson/answer_matching.hpp"
+#include "material/rules/line_rules.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+namespace {
+
+// Row 1, then the item's three lines from row 3 (a long one wraps and moves
+// the rest down), the help rows, and a prompt a line.
+constexpr std::string_view titleLead = "Item ";
+constexpr std::string_view titleMiddle = " of ";
+constexpr std::string_view englishLabel = "   English:  ";
+constexpr std::string_view frenchLabel = "   French:   ";
+constexpr std::string_view phoneticLabel = "   Phonetic: ";
+constexpr std::string_view helpRows[] = {
+    "   Type each line anew: ENTER alone keeps it as it is, a single - empties it.",
+    "   French takes a lesson's accent codes: e' gives \x82, a^ gives \x83, c& gives \x87.",
+    "   Phonetic takes the letters of the guide's key; type n~ for \xa4.",
+};
+constexpr std::string_view newEnglishLabel = "   New English:  ";
+constexpr std::string_view newFrenchLabel = "   New French:   ";
+constexpr std::string_view newPhoneticLabel = "   New Phonetic: ";
+// Below a line that was typed, when it needs a word.
+constexpr std::string_view cannotStore =
+    "   That line cannot be stored: it holds a line end, byte 26 or NUL.";
+constexpr std::string_view neverMatchedLead = "   Never matched in a lesson: ";
+constexpr std::string_view outsideKeyLead = "   Not in the guide's key: the sign in column ";
+constexpr std::string_view controlLead = "   A control code in column ";
+constexpr std::string_view tooWide = "   Longer than 80: it wraps on the question screen.";
+constexpr std::string_view keepQuestion =
+    "   Enter Y to keep it, or press ENTER to type it again  ";
+constexpr std::string_view rewriteQuestion =
+    "   Saving rewrites this file as 60 lines. Enter Y to save, ENTER to leave it  ";
+
+constexpr std::string_view emptyingMark = "-";
+
+enum class LineKind { English, French, Phonetic };
+
+// n~ is how a plain keyboard types the guide's nasal mark.
+std::string withNasalMarks(std::string_view text)
+{
+    std::string marked;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == 'n' && i + 1 < text.size() && text[i + 1] == '~') {
+            marked += '\xa4';
+            ++i;
+        } else {
+            marked += text[i];
+        }
+    }
+    return marked;
+}
+
+// The line as it will be stored. The English line is never converted: an
+// English answer is compared as typed.
+std::string storedForm(LineKind kind, std::string_view typed)
+{
+    switch (kind) {
+    case LineKind::English:
+        return std::string(withoutOuterBlanks(typed));
+    case LineKind::French:
+        return normaliseAnswer(typed);
+    case LineKind::Phonetic:
+        return withNasalMarks(withoutOuterBlanks(typed));
+    }
+    return std::string(typed);
+}
+
+// What a lesson would make of the line, a row each; empty when nothing.
+std::vector<std::string> warningsFor(LineKind kind, const std::string& line)
+{
+    std::vector<std::string> warnings;
+    if (kind != LineKind::Phonetic)
+        if (const auto reason = neverMatchedReason(line))
+            warnings.push_back(std::string(neverMatchedLead) + *reason);
+    if (kind == LineKind::Phonetic)
+        if (const auto position = firstSignOutsideKey(line))
+            warnings.push_back(std::string(outsideKeyLead) + std::to_string(*position + 1));
+    if (const auto position = firstControlByte(line))
+        warnings.push_back(std::string(controlLead) + std::to_string(*position + 1));
+    if (wrapsOnQuestionScreen(line)) warnings.emplace_back(tooWide);
+    return warnings;
+}
+
+// The line to store, asked until one is confirmed.
+std::string askLine(Console& console, LineKind kind, std::string_view label,
+                    const std::string& current)
+{
+    for (;;) {
+        const std::string typed = askTypedLine(console, label);
+        if (withoutOuterBlanks(typed).empty()) return current;
+        const std::string line =
+            withoutOuterBlanks(typed) == emptyingMark ? std::string() : storedForm(kind, typed);
+        if (!canStoreLine(line)) {
+            console.printLine(cannotStore);
+            continue;
+        }
+        const std::vector<std::string> warnings = warningsFor(kind, line);
+        if (warnings.empty()) return line;
+        for (const std::string& warning : warnings)
+            console.printLine(cutToWidth(warning, 79));
+        if (askYes(console, keepQuestion)) return line;
+    }
+}
+
+}  // namespace
+
+void editItem(Console& console, EditedUnit& unit, std::size_t itemIndex)
+{
+    UnitItem& item = unit.reading.items[itemIndex];
+    console.clearScreen();
+    console.printLine(centred(std::string(titleLead) + std::to_string(itemIndex + 1) +
+                              std::string(titleMiddle) + unit.fileName));
+    console.printLine();
+    console.printLine(std::string(englishLabel) + item.english);
+    console.printLine(std::string(frenchLabel) + item.french);
+    console.printLine(std::string(phoneticLabel) + item.phonetic);
+    console.printLine();
+    for (const std::string_view row : helpRows)
+        console.printLine(row);
+    console.printLine();
+
+    UnitItem edited;
+    edited.english = askLine(console, LineKind::English, newEnglishLabel, item.english);
+    edited.french = askLine(console, LineKind::French, newFrenchLabel, item.french);
+    edited.phonetic = askLine(console, LineKind::Phonetic, newPhoneticLabel, item.phonetic);
+    const bool changed = edited.english != item.english || edited.french != item.french ||
+                         edited.phonetic != item.phonetic;
+    // A new unit comes into being with its first confirmed item, changed or not.
+    if (!changed && !unit.isNew()) return;
+    if (!unit.mayWriteWithoutAsking()) {
+        console.printLine();
+        if (!askYes(console, rewriteQuestion)) return;
+        unit.rewriteAgreed = true;
+        unit.reading.linesAfterItems.clear();
+    }
+    const UnitItem before = item;
+    item = edited;
+    try {
+        saveEditedUnit(console, unit);
+    } catch (...) {
+        item = before;  // the file kept it, so does the screen
+        throw;
+    }
+}
+
+}  // namespace vek

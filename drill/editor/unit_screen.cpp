@@ -1,0 +1,126 @@
+#include "drill/editor/unit_screen.hpp"
+
+#include "console/console.hpp"
+#include "console/numbers.hpp"
+#include "drill/editor/edited_unit.hpp"
+#include "drill/editor/editor_rows.hpp"
+#include "drill/editor/item_screen.hpp"
+#include "drill/frame/drill_state.hpp"
+#include "drill/frame/escape_check.hpp"
+#include "material/file_names.hpp"
+#include "material/rules/line_rules.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+namespace {
+
+// The number screen: row 2, rows 5 to 7, the prompt on row 10 (and below it
+// when asked again).
+constexpr std::string_view numberTitle = "EDIT A UNIT";
+constexpr std::string_view numberRows[] = {
+    "   A unit is 20 items, each an English line, its French line and its phonetic.",
+    "   The number names the file as in a lesson: 3 is FR3.DAT, 03 is FR03.DAT.",
+    "   A number that has no file yet starts a new unit of 20 empty items.",
+};
+constexpr std::string_view numberPrompt =
+    "        Enter the Unit Number, or Press ENTER for the Editor Menu  ";
+
+// The item list: title on row 1, a notice on row 2, the heading on row 3,
+// the items on rows 4 to 23, the key on row 24 and the prompt on row 25.
+constexpr std::string_view listTitleLead = "Unit ";
+constexpr std::string_view heading = " No English                              French";
+constexpr std::string_view newNotice =
+    "New unit: nothing is written until its first item is confirmed.";
+constexpr std::string_view unreadableNotice =
+    "This is no text file: saving replaces it with 60 lines (asked first).";
+constexpr std::string_view notUnitLead = "Not a unit file (";
+constexpr std::string_view notUnitTail =
+    " lines read): saving rewrites it as 60 lines (asked first).";
+constexpr std::string_view keyRow =
+    "   * = empty, or never matched in a lesson          M = Menu   X = eXit to DOS";
+constexpr std::string_view itemPrompt =
+    "   Enter an Item Number (1 to 20) to Edit, or ENTER for the Editor Menu  ";
+
+constexpr int firstItemRow = 4;
+constexpr int englishColumn = 5;
+constexpr int frenchColumn = 42;
+constexpr std::size_t englishWidth = 36;
+constexpr std::size_t frenchWidth = 39;
+
+std::string noticeFor(const EditedUnit& unit)
+{
+    if (unit.isNew()) return std::string(newNotice);
+    if (unit.mayWriteWithoutAsking()) return {};
+    if (unit.reading.lineCount == 0) return std::string(unreadableNotice);
+    return std::string(notUnitLead) + std::to_string(unit.reading.lineCount) +
+           std::string(notUnitTail);
+}
+
+bool needsMark(const UnitItem& item)
+{
+    return neverMatchedReason(item.english).has_value() ||
+           neverMatchedReason(item.french).has_value();
+}
+
+void drawItemList(Console& console, const EditedUnit& unit)
+{
+    console.clearScreen();
+    console.printLine(centred(std::string(listTitleLead) + unit.fileName));
+    console.printLine(centred(noticeFor(unit)));
+    console.printLine(heading);
+    for (std::size_t index = 0; index < itemsPerUnit; ++index) {
+        const UnitItem& item = unit.reading.items[index];
+        const int row = firstItemRow + static_cast<int>(index);
+        const std::string number = std::to_string(index + 1);
+        console.locate(row, 1);
+        console.printText(std::string(3 - number.size(), ' ') + number +
+                          (needsMark(item) ? "*" : " "));
+        console.locate(row, englishColumn);
+        console.printText(cutToWidth(item.english, englishWidth));
+        console.locate(row, frenchColumn);
+        console.printText(cutToWidth(item.french, frenchWidth));
+    }
+    console.locate(24, 1);
+    console.printText(keyRow);
+    console.locate(25, 1);
+}
+
+// An item number from 1 to 20, rounded as the menus round; nothing otherwise.
+std::optional<std::size_t> itemIndexFrom(std::string_view typed)
+{
+    const float value = numericValue(typed);
+    if (value < 1 || value >= static_cast<float>(itemsPerUnit) + 0.5f) return std::nullopt;
+    return static_cast<std::size_t>(roundToInteger(value)) - 1;
+}
+
+}  // namespace
+
+void runUnitScreen(Console& console, DrillState& state)
+{
+    console.clearScreen();
+    console.locate(2, 1);
+    console.printLine(centred(numberTitle));
+    console.locate(5, 1);
+    for (const std::string_view row : numberRows)
+        console.printLine(row);
+    console.locate(9, 1);
+    const auto unitText = askNumberText(console, state, numberPrompt, unitFileName);
+    if (!unitText) return;
+
+    EditedUnit unit;
+    unit.fileName = unitFileName(*unitText);
+    unit.reading = readUnitFile(console.fileSystem(), unit.fileName);
+    for (;;) {
+        drawItemList(console, unit);
+        const std::string typed = console.promptInput(itemPrompt, /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return;
+        if (const auto index = itemIndexFrom(typed)) editItem(console, unit, *index);
+    }
+}
+
+}  // namespace vek
