@@ -4,10 +4,12 @@
 #include "console/ncurses_terminal.hpp"
 #include "console/posix_file_system.hpp"
 #include "console/sleeping_pauser.hpp"
+#include "console/stale_temporaries.hpp"
 #include "drill/frame/drill_state.hpp"
 #include "drill/frame/run_drill.hpp"
 
 #include <cstdio>
+#include <ctime>
 #include <exception>
 
 namespace {
@@ -26,6 +28,8 @@ int main()
         ExecLauncher launcher;
         PosixFileSystem fileSystem;
         Console console({terminal, speaker, pauser, launcher, fileSystem});
+        // Only once the drill has a terminal: a refused start changes nothing.
+        removeStaleTemporaries(fileSystem, std::time(nullptr));
         DrillState state;
         return runDrill(console, state);
     } catch (const NoTerminal& refusal) {
