@@ -91,12 +91,10 @@ void runEditorMenu(Console& console, DrillState& state)
         case EditorChoice::Check:
             runCheckScreen(console);
             break;
+        // Wired when their screens are in; until then the menu comes again.
         case EditorChoice::Import:
-            break;  // wired when the exchange screens come
         case EditorChoice::Export:
-            break;
         case EditorChoice::Progress:
-            runProgressScreen(console, state);
             break;
         }
     }
