@@ -93,11 +93,6 @@ SystemResult<FileStatus> PosixFileSystem::status(std::string_view name, bool fol
     return {statusFrom(info), 0};
 }
 
-SystemResult<int> PosixFileSystem::openForReading(std::string_view name)
-{
-    if (!isBareName(name)) return {-1, ENOENT};
-    const int descriptor =
-        ::open(std::string(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 SystemResult<std::string> PosixFileSystem::finalTarget(std::string_view name)
 {
     if (!isBareName(name)) return {{}, ENOENT};
@@ -109,6 +104,11 @@ SystemResult<std::string> PosixFileSystem::finalTarget(std::string_view name)
     return {path.get(), 0};
 }
 
+SystemResult<int> PosixFileSystem::openForReading(std::string_view name)
+{
+    if (!isBareName(name)) return {-1, ENOENT};
+    const int descriptor =
+        ::open(std::string(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) return {-1, errno};
     return {descriptor, 0};
 }
@@ -153,6 +153,16 @@ SystemResult<std::size_t> PosixFileSystem::write(int descriptor, std::span<const
         if (count >= 0) return {static_cast<std::size_t>(count), 0};
         if (errno != EINTR) return {0, errno};
     }
+}
+
+SystemResult<int> PosixFileSystem::openForAppending(std::string_view name, unsigned mode)
+{
+    if (!isBareName(name)) return {-1, ENOENT};
+    const int descriptor = ::open(
+        std::string(name).c_str(),
+        O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);
+    if (descriptor < 0) return {-1, errno};
+    return {descriptor, 0};
 }
 
 int PosixFileSystem::changeOwner(int descriptor, std::uint32_t owner, std::uint32_t group)

@@ -1,6 +1,7 @@
 #include "drill/lesson/lesson_loop.hpp"
 
 #include "drill/frame/drill_state.hpp"
+#include "drill/lesson/pass_logging.hpp"
 #include "drill/lesson/question_screen.hpp"
 #include "drill/lesson/score_screen.hpp"
 #include "drill/lesson/unit_saving.hpp"
@@ -28,6 +29,7 @@ void runLesson(Console& console, DrillState& state)
     do {
         runPass(console, state);
         saveRotatedUnit(console, state);
+        logPass(console, state);
     } while (showScoreScreen(console, state.lesson.score));
     offerSerenade(console, state.lesson.score, state.lesson.praiseNumber,
                   state.settings.musicSpeed);

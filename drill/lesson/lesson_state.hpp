@@ -1,11 +1,18 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 namespace vek {
 
 struct LessonState {
     float itemNumber = 1;
     float score = 0;
     float praiseNumber = 0;
+    // For the log: the last wrong answer (normalised) of each item that has
+    // not scored in this pass.
+    std::array<std::optional<std::string>, 20> wrongAnswers;
 };
 
 }  // namespace vek

@@ -65,10 +65,12 @@ Attempt askItem(Console& console, DrillState& state)
         console.printLine(normalised);
         console.printLine();
         if (answersMatch(normalised, state.unit.answers[index])) {
+            state.lesson.wrongAnswers[index].reset();
             showRightAnswer(console, state, index);
             return Attempt::Finished;
         }
     }
+    state.lesson.wrongAnswers[index] = normalised;
     return showWrongAnswer(console, state, index);
 }
 

@@ -178,6 +178,12 @@ SystemResult<std::size_t> FaultFileSystem::write(int descriptor, std::span<const
     });
 }
 
+SystemResult<int> FaultFileSystem::openForAppending(std::string_view name, unsigned mode)
+{
+    return perform<SystemResult<int>>(FileOperation::OpenForAppending, std::string(name), -1,
+                                      [&] { return real_.openForAppending(name, mode); });
+}
+
 int FaultFileSystem::changeOwner(int descriptor, std::uint32_t owner, std::uint32_t group)
 {
     return perform<int>(FileOperation::ChangeOwner, {}, descriptor,

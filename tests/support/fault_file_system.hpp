@@ -68,6 +68,7 @@ class FaultFileSystem : public FileSystem {
     SystemResult<std::size_t> read(int descriptor, std::span<char> buffer) override;
     SystemResult<int> createExclusive(std::string_view name, unsigned mode) override;
     SystemResult<std::size_t> write(int descriptor, std::span<const char> bytes) override;
+    SystemResult<int> openForAppending(std::string_view name, unsigned mode) override;
     int changeOwner(int descriptor, std::uint32_t owner, std::uint32_t group) override;
     int changeMode(int descriptor, unsigned mode) override;
     int sync(int descriptor) override;

@@ -62,7 +62,9 @@ SystemResult<FileStatus> ModelFileSystem::statusOf(int descriptor)
 {
     const auto file = open_.find(descriptor);
     if (file == open_.end()) return {{}, EBADF};
-    return {inodes_.at(file->second.inode).status, 0};
+    FileStatus status = inodes_.at(file->second.inode).status;
+    status.size = inodes_.at(file->second.inode).data.size();
+    return {status, 0};
 }
 
 int ModelFileSystem::makeBlocking(int descriptor)
@@ -97,10 +99,23 @@ SystemResult<std::size_t> ModelFileSystem::write(int descriptor, std::span<const
     const auto file = open_.find(descriptor);
     if (file == open_.end()) return {0, EBADF};
     std::string& data = inodes_.at(file->second.inode).data;
+    if (file->second.appending) file->second.offset = data.size();
     data.resize(std::max(data.size(), file->second.offset));
     data.replace(file->second.offset, bytes.size(), bytes.data(), bytes.size());
     file->second.offset += bytes.size();
     return {bytes.size(), 0};
+}
+
+SystemResult<int> ModelFileSystem::openForAppending(std::string_view name, unsigned mode)
+{
+    auto found = names_.find(name);
+    if (found == names_.end()) {
+        const int inode = nextInode_++;
+        inodes_[inode].status.mode = mode & ~022u;
+        found = names_.emplace(std::string(name), inode).first;
+    }
+    open_[nextDescriptor_] = {found->second, 0, /*appending=*/true};
+    return {nextDescriptor_++, 0};
 }
 
 int ModelFileSystem::changeOwner(int descriptor, std::uint32_t owner, std::uint32_t group)

@@ -31,6 +31,7 @@ class ModelFileSystem : public FileSystem {
     SystemResult<std::size_t> read(int descriptor, std::span<char> buffer) override;
     SystemResult<int> createExclusive(std::string_view name, unsigned mode) override;
     SystemResult<std::size_t> write(int descriptor, std::span<const char> bytes) override;
+    SystemResult<int> openForAppending(std::string_view name, unsigned mode) override;
     int changeOwner(int descriptor, std::uint32_t owner, std::uint32_t group) override;
     int changeMode(int descriptor, unsigned mode) override;
     int sync(int descriptor) override;
@@ -49,6 +50,7 @@ class ModelFileSystem : public FileSystem {
     struct OpenFile {
         int inode;
         std::size_t offset = 0;
+        bool appending = false;
     };
 
     std::map<int, Inode> inodes_;

@@ -251,7 +251,8 @@ TEST_F(LessonLoopTest, TwentyRightAnswersGoBackToTheFileOfAnotherLetterCase)
     EXPECT_EQ(score.cellAt(10, 77).byte, '2');
     EXPECT_EQ(score.cellAt(10, 78).byte, '0');
     EXPECT_EQ(workDir.readFile("fr7.dat"), fileOf(rotated(lines)));
-    EXPECT_EQ(namesIn(workDir.path()), (std::set<std::string>{"Vek.dat", "fr7.dat"}));
+    EXPECT_EQ(namesIn(workDir.path()),
+              (std::set<std::string>{"Vek.dat", "fr7.dat", "progress.tsv"}));
 }
 
 TEST_F(LessonLoopTest, AFailedWriteBackKeepsTheOldFileAndShowsNoScore)

@@ -1,0 +1,94 @@
+#include "console/log_file.hpp"
+
+#include "console/file_system.hpp"
+#include "console/name_lookup.hpp"
+#include "console/run_failure.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace vek {
+
+namespace {
+
+constexpr unsigned newFileMode = 0666;  // the umask takes its share
+constexpr std::size_t readChunk = 64 * 1024;
+
+// Closes the descriptor whatever way the caller leaves.
+class Descriptor {
+  public:
+    Descriptor(FileSystem& fileSystem, int descriptor)
+        : fileSystem_(fileSystem), descriptor_(descriptor)
+    {
+    }
+    ~Descriptor() { fileSystem_.close(descriptor_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return descriptor_; }
+
+  private:
+    FileSystem& fileSystem_;
+    int descriptor_;
+};
+
+}  // namespace
+
+bool appendToLog(FileSystem& fileSystem, std::string_view name, std::string_view record,
+                 std::string_view headerWhenNew)
+{
+    if (!isUsableName(name)) return false;
+    std::string target;
+    try {
+        target = findName(fileSystem, name).value_or(std::string(name));
+    } catch (const RunFailure&) {
+        return false;  // a folder that cannot be looked through is no place to create one
+    }
+    const auto opened = fileSystem.openForAppending(target, newFileMode);
+    if (opened.failed()) return false;
+    const Descriptor log(fileSystem, opened.value);
+    const auto status = fileSystem.statusOf(log.get());
+    if (status.failed() || status.value.type != FileType::Regular) return false;
+
+    // Two drills creating the log at once may both see it empty and both
+    // write the header; a reader skips a header wherever it stands.
+    std::string bytes;
+    if (status.value.size == 0) bytes = headerWhenNew;
+    bytes += record;
+    // A second write could land after another program's record, so a short
+    // write is left as it is: the reader skips the cut line.
+    const auto written = fileSystem.write(log.get(), bytes);
+    if (written.failed() || written.value != bytes.size()) return false;
+    return fileSystem.sync(log.get()) == 0;
+}
+
+std::optional<std::string> readLog(FileSystem& fileSystem, std::string_view name,
+                                   std::size_t maxBytes)
+{
+    const auto found = findName(fileSystem, name);
+    if (!found) return std::nullopt;
+    const auto opened = fileSystem.openForReading(*found);
+    if (opened.failed()) {
+        if (opened.error == ENOENT) return std::nullopt;
+        throw RunFailure(FailureKind::Other);
+    }
+    const Descriptor log(fileSystem, opened.value);
+    const auto status = fileSystem.statusOf(log.get());
+    // A FIFO or a device might never end.
+    if (status.failed() || status.value.type != FileType::Regular ||
+        fileSystem.makeBlocking(log.get()) != 0)
+        throw RunFailure(FailureKind::Other);
+
+    std::string bytes;
+    std::vector<char> buffer(readChunk);
+    while (bytes.size() < maxBytes) {
+        const std::size_t wanted = std::min(buffer.size(), maxBytes - bytes.size());
+        const auto got = fileSystem.read(log.get(), std::span(buffer).first(wanted));
+        if (got.failed()) throw RunFailure(FailureKind::Other);
+        if (got.value == 0) break;
+        bytes.append(buffer.data(), got.value);
+    }
+    return bytes;
+}
+
+}  // namespace vek

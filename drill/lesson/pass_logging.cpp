@@ -1,0 +1,46 @@
+#include "drill/lesson/pass_logging.hpp"
+
+#include "console/console.hpp"
+#include "console/run_failure.hpp"
+#include "drill/frame/drill_state.hpp"
+#include "material/file_names.hpp"
+#include "material/progress/local_time.hpp"
+#include "material/progress/pass_log.hpp"
+
+#include <ctime>
+
+namespace vek {
+
+namespace {
+
+// The name the write-back has just used, which is the name as found.
+std::string unitFileOnDisk(Console& console, const std::string& unitText)
+{
+    const std::string name = unitFileName(unitText);
+    try {
+        return console.findFile(name).value_or(name);
+    } catch (const RunFailure&) {
+        return name;
+    }
+}
+
+}  // namespace
+
+void logPass(Console& console, const DrillState& state)
+{
+    const LessonState& lesson = state.lesson;
+    PassRecord pass;
+    pass.time = localTimeText(std::time(nullptr));
+    pass.unitFile = unitFileOnDisk(console, state.unit.unitText);
+    pass.direction = isFrenchToEnglish(state.settings.direction) ? PassDirection::FrenchToEnglish
+                                                                 : PassDirection::EnglishToFrench;
+    pass.score = static_cast<int>(lesson.score);
+    for (std::size_t i = 0; i < lesson.wrongAnswers.size(); ++i) {
+        if (!lesson.wrongAnswers[i]) continue;
+        pass.missed.push_back({static_cast<int>(i) + 1, state.unit.items[i].french,
+                               state.unit.answers[i], *lesson.wrongAnswers[i]});
+    }
+    console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
+}
+
+}  // namespace vek

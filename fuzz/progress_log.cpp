@@ -1,0 +1,64 @@
+// The log of passes read from any bytes: every line is a header, a row of a
+// whole pass or a bad line, and what was read writes back to a log that reads
+// the same with nothing bad in it.
+#include "fuzz_check.hpp"
+#include "material/progress/pass_log.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vek::fuzz {
+namespace {
+
+std::size_t lineCount(std::string_view bytes)
+{
+    const auto ends = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return ends + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
+}
+
+std::size_t headerCount(std::string_view bytes)
+{
+    std::string header = passLogHeader();
+    header.pop_back();
+    std::size_t count = 0;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) break;
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line == header) ++count;
+        bytes.remove_prefix(end + 1);
+    }
+    return count;
+}
+
+}  // namespace
+}  // namespace vek::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace vek;
+    using namespace vek::fuzz;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const PassLogReading reading = readPassLog(bytes);
+
+    std::size_t rows = 0;
+    for (const PassRecord& pass : reading.passes) {
+        require(pass.score >= 0 && pass.score <= 20, "a score is 0 to 20");
+        require(pass.missed.size() <= 20, "a pass misses at most 20 items");
+        rows += std::max<std::size_t>(pass.missed.size(), 1);
+    }
+    require(rows + reading.badLines + headerCount(bytes) == lineCount(bytes),
+            "every line is a header, a row of a pass or a bad line");
+
+    std::string written = passLogHeader();
+    for (const PassRecord& pass : reading.passes)
+        written += passLogRows(pass);
+    const PassLogReading again = readPassLog(written);
+    require(again.badLines == 0, "what was read writes back without a bad line");
+    require(again.passes == reading.passes, "what was read writes back the same");
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "material/progress/pass_record.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+// The log of passes, beside the learner's files. No drill lookup takes it for a
+// unit (FR*.DAT), a title list (set*.FRN) or the settings (Vek.dat).
+inline constexpr std::string_view passLogName = "progress.tsv";
+
+// The log is UTF-8 text a spreadsheet opens as it is: a header row, then one
+// row per missed item of each pass (or one row for a pass that missed nothing),
+// fields separated by tabs, lines ended by LF:
+//
+//   time  unit  direction  score  missed  item  french  expected  typed
+//
+// The first five fields are those of the pass; "missed" tells how many rows the
+// pass has, so a pass cut short shows as such. Code page 437 texts go over as
+// the glyphs of their bytes, so a tab or a line end inside a text never reaches
+// the file as one.
+std::string passLogHeader();
+
+// The rows of one pass, each ended by LF: what one append writes.
+std::string passLogRows(const PassRecord& pass);
+
+struct PassLogReading {
+    std::vector<PassRecord> passes;  // in the order of the log
+    std::size_t badLines = 0;        // lines skipped: foreign, damaged, cut or of a cut pass
+};
+
+// Reads what can be read: a bad line is skipped and counted, and so are the
+// rows of a pass that lacks some of them; the header is skipped wherever it
+// stands. A last line without its line end was cut while being written.
+PassLogReading readPassLog(std::string_view bytes);
+
+}  // namespace vek

@@ -1,0 +1,125 @@
+#include "material/progress/unit_progress.hpp"
+
+#include "console/numbers.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace vek {
+
+namespace {
+
+std::string foldedCase(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return foldedCase(a) == foldedCase(b);
+}
+
+}  // namespace
+
+std::optional<int> UnitProgress::lastScore() const
+{
+    if (scores.empty()) return std::nullopt;
+    return scores.back();
+}
+
+std::optional<int> UnitProgress::bestScore() const
+{
+    if (scores.empty()) return std::nullopt;
+    return *std::max_element(scores.begin(), scores.end());
+}
+
+std::optional<std::string> unitTextOf(std::string_view fileName)
+{
+    const std::string folded = foldedCase(fileName);
+    if (folded.size() <= 6 || !folded.starts_with("FR") || !folded.ends_with(".DAT"))
+        return std::nullopt;
+    return std::string(fileName.substr(2, fileName.size() - 6));
+}
+
+std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
+                                         const std::vector<std::string>& fileNames)
+{
+    std::map<std::string, UnitProgress> units;  // by the name in capitals
+    for (const std::string& name : fileNames) {
+        const auto text = unitTextOf(name);
+        if (!text) continue;
+        UnitProgress& unit = units[foldedCase(name)];
+        unit.unitFile = name;
+        unit.unitText = *text;
+        unit.hasFile = true;
+    }
+    for (const PassRecord& pass : passes) {
+        const auto text = unitTextOf(pass.unitFile);
+        if (!text) continue;
+        UnitProgress& unit = units[foldedCase(pass.unitFile)];
+        if (!unit.hasFile) {
+            unit.unitFile = pass.unitFile;
+            unit.unitText = *text;
+        }
+        unit.scores.push_back(pass.score);
+        unit.lastTime = pass.time;
+    }
+    std::vector<UnitProgress> result;
+    for (auto& entry : units)
+        result.push_back(std::move(entry.second));
+    std::stable_sort(result.begin(), result.end(),
+                     [](const UnitProgress& a, const UnitProgress& b) {
+                         const float numberA = numericValue(a.unitText);
+                         const float numberB = numericValue(b.unitText);
+                         if (numberA != numberB) return numberA < numberB;
+                         return a.unitText.size() < b.unitText.size();
+                     });
+    return result;
+}
+
+const UnitProgress* findUnit(const std::vector<UnitProgress>& units, std::string_view unitText)
+{
+    const auto found = std::find_if(units.begin(), units.end(), [&](const UnitProgress& unit) {
+        return sameName(unit.unitText, unitText);
+    });
+    return found == units.end() ? nullptr : &*found;
+}
+
+std::vector<MissedCount> mostMissed(const std::vector<PassRecord>& passes,
+                                    std::string_view unitFile)
+{
+    struct Tally {
+        MissedCount count;
+        std::size_t lastMiss = 0;
+    };
+    std::map<std::string, Tally> tallies;
+    std::size_t order = 0;
+    for (const PassRecord& pass : passes) {
+        if (!sameName(pass.unitFile, unitFile)) continue;
+        for (const MissedItem& item : pass.missed) {
+            if (item.french.empty() && item.expected.empty()) continue;
+            Tally& tally = tallies[item.french];
+            tally.count.french = item.french;
+            tally.count.times += 1;
+            tally.count.lastTyped = item.typed;
+            tally.lastMiss = ++order;
+        }
+    }
+    std::vector<Tally> sorted;
+    for (auto& entry : tallies)
+        sorted.push_back(std::move(entry.second));
+    std::sort(sorted.begin(), sorted.end(), [](const Tally& a, const Tally& b) {
+        if (a.count.times != b.count.times) return a.count.times > b.count.times;
+        return a.lastMiss > b.lastMiss;
+    });
+    std::vector<MissedCount> result;
+    for (Tally& tally : sorted)
+        result.push_back(std::move(tally.count));
+    return result;
+}
+
+}  // namespace vek

@@ -1,0 +1,103 @@
+#include "material/progress/pass_log.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vek {
+namespace {
+
+PassRecord perfectPass()
+{
+    return {"2026-12-21T09:15:00+01:00", "FR3.DAT", PassDirection::EnglishToFrench, 20, {}};
+}
+
+PassRecord passWithMisses()
+{
+    // \x82 is é; \x09, \x0D and \xFF are bytes a unit line may hold.
+    return {"2026-12-21T09:40:07-05:30",
+            "fr12.dat",
+            PassDirection::FrenchToEnglish,
+            17,
+            {{2, "l'\x82l\x8Ave", "the pupil", "the pipul"},
+             {9, "tab\x09inside", "cr\x0Dinside", ""},
+             {20, "", "", "\xFF"}}};
+}
+
+std::string logOf(const std::vector<PassRecord>& passes)
+{
+    std::string bytes = passLogHeader();
+    for (const PassRecord& pass : passes)
+        bytes += passLogRows(pass);
+    return bytes;
+}
+
+TEST(PassLog, RowsAreUtf8FieldsAndTabsASpreadsheetOpens)
+{
+    EXPECT_EQ(passLogHeader(),
+              "time\tunit\tdirection\tscore\tmissed\titem\tfrench\texpected\ttyped\n");
+    EXPECT_EQ(passLogRows(perfectPass()), "2026-12-21T09:15:00+01:00\tFR3.DAT\tE\t20\t0\t\t\t\t\n");
+    EXPECT_EQ(passLogRows(passWithMisses()),
+              "2026-12-21T09:40:07-05:30\tfr12.dat\tF\t17\t3\t2\tl'\xC3\xA9l\xC3\xA8ve\tthe "
+              "pupil\tthe pipul\n"
+              "2026-12-21T09:40:07-05:30\tfr12.dat\tF\t17\t3\t9\ttab\xE2\x97\x8Binside\tcr"
+              "\xE2\x99\xAAinside\t\n"
+              "2026-12-21T09:40:07-05:30\tfr12.dat\tF\t17\t3\t20\t\t\t\xC2\xA0\n");
+}
+
+TEST(PassLog, ReadsBackWhatItWrote)
+{
+    const std::vector<PassRecord> passes = {perfectPass(), passWithMisses(), perfectPass()};
+    const PassLogReading reading = readPassLog(logOf(passes));
+    EXPECT_EQ(reading.passes, passes);
+    EXPECT_EQ(reading.badLines, 0u);
+}
+
+TEST(PassLog, ReadsWhatItCanOfADamagedLog)
+{
+    const std::string header = passLogHeader();
+    const std::string perfect = passLogRows(perfectPass());
+    const std::string missed = passLogRows(passWithMisses());
+    const std::string firstMissRow = missed.substr(0, missed.find('\n') + 1);
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::size_t passes;
+        std::size_t badLines;
+    };
+    const Case cases[] = {
+        {"an empty file", "", 0, 0},
+        {"the header alone", header, 0, 0},
+        {"no header", perfect + missed, 2, 0},
+        {"a header again where two drills created the log", header + perfect + header + missed, 2,
+         0},
+        {"lines ended by CR LF",
+         "time\tunit\tdirection\tscore\tmissed\titem\tfrench\texpected\ttyped\r\n" +
+             perfect.substr(0, perfect.size() - 1) + "\r\n",
+         1, 0},
+        {"a cut last line", header + perfect + missed.substr(0, missed.size() - 5), 1, 3},
+        {"a last line without its line end, whole otherwise",
+         header + perfect.substr(0, perfect.size() - 1), 0, 1},
+        {"a pass that lost its last rows", header + firstMissRow + perfect, 1, 1},
+        {"binary bytes", header + std::string("\x00\x01\xFF\x1A\x7F\n", 6) + perfect, 1, 1},
+        {"invalid UTF-8 in a text",
+         header + "2026-12-21T09:15:00+01:00\tFR\xE9.DAT\tE\t20\t0\t\t\t\t\n", 0, 1},
+        {"a foreign line", header + "Total\t42\n" + perfect, 1, 1},
+        {"an empty line", header + "\n" + perfect, 1, 1},
+        {"a score of 21", header + "2026-12-21T09:15:00+01:00\tFR3.DAT\tE\t21\t0\t\t\t\t\n", 0, 1},
+        {"an unknown direction", header + "2026-12-21T09:15:00+01:00\tFR3.DAT\tX\t20\t0\t\t\t\t\n",
+         0, 1},
+        {"a time without offset", header + "2026-12-21T09:15:00\tFR3.DAT\tE\t20\t0\t\t\t\t\n", 0,
+         1},
+        {"items out of order", header + missed.substr(missed.find('\n') + 1) + firstMissRow, 0, 3},
+        {"a pass with a text where none belongs",
+         header + "2026-12-21T09:15:00+01:00\tFR3.DAT\tE\t20\t0\t\tx\t\t\n", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PassLogReading reading = readPassLog(c.bytes);
+        EXPECT_EQ(reading.passes.size(), c.passes);
+        EXPECT_EQ(reading.badLines, c.badLines);
+    }
+}
+
+}  // namespace
+}  // namespace vek

@@ -1,0 +1,125 @@
+#include "material/progress/local_time.hpp"
+#include "material/progress/progress_table.hpp"
+#include "material/progress/unit_progress.hpp"
+
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace vek {
+namespace {
+
+PassRecord pass(std::string time, std::string unit, int score, std::vector<MissedItem> missed = {})
+{
+    return {std::move(time), std::move(unit), PassDirection::EnglishToFrench, score,
+            std::move(missed)};
+}
+
+TEST(UnitProgress, OneEntryPerUnitWithAFileOrAPass)
+{
+    const std::vector<PassRecord> passes = {
+        pass("2026-12-01T10:00:00+01:00", "FR3.DAT", 12),
+        pass("2026-12-02T10:00:00+01:00", "FR10.DAT", 20),
+        pass("2026-12-03T10:00:00+01:00", "fr3.dat", 17),  // the same unit, renamed
+        pass("2026-12-04T10:00:00+01:00", "FR99.DAT", 5),  // its file is gone
+        pass("2026-12-05T10:00:00+01:00", "notes.txt", 5),
+    };
+    const auto units =
+        progressByUnit(passes, {"Vek.dat", "set1.FRN", "fr3.dat", "FR03.DAT", "FR7.DAT"});
+    std::vector<std::string> texts;
+    for (const auto& unit : units)
+        texts.push_back(unit.unitText);
+    EXPECT_EQ(texts, (std::vector<std::string>{"3", "03", "7", "10", "99"}));
+
+    const UnitProgress& three = units[0];
+    EXPECT_EQ(three.unitFile, "fr3.dat");
+    EXPECT_TRUE(three.hasFile);
+    EXPECT_EQ(three.scores, (std::vector<int>{12, 17}));
+    EXPECT_EQ(three.lastScore(), 17);
+    EXPECT_EQ(three.bestScore(), 17);
+    EXPECT_EQ(three.lastTime, "2026-12-03T10:00:00+01:00");
+    EXPECT_EQ(units[2].passes(), 0);
+    EXPECT_FALSE(units[4].hasFile);
+    EXPECT_EQ(findUnit(units, "03"), &units[1]);
+    EXPECT_EQ(findUnit(units, "8"), nullptr);
+}
+
+TEST(UnitProgress, ItemsMissedMostOftenComeFirstWithTheLastWrongAnswer)
+{
+    const std::vector<PassRecord> passes = {
+        pass("2026-12-01T10:00:00+01:00", "FR3.DAT", 17,
+             {{1, "le chien", "le chien", "le chein"},
+              {2, "la maison", "la maison", ""},
+              {20, "", "", ""}}),
+        pass("2026-12-01T11:00:00+01:00", "FR4.DAT", 19, {{1, "le chien", "le chien", "x"}}),
+        pass("2026-12-02T10:00:00+01:00", "FR3.DAT", 18,
+             {{1, "le chien", "le chien", "le chain"}, {5, "le chat", "le chat", "le cha"}}),
+    };
+    const auto missed = mostMissed(passes, "fr3.dat");
+    ASSERT_EQ(missed.size(), 3u);
+    EXPECT_EQ(missed[0].french, "le chien");
+    EXPECT_EQ(missed[0].times, 2);
+    EXPECT_EQ(missed[0].lastTyped, "le chain");
+    EXPECT_EQ(missed[1].french, "le chat");  // as often as la maison, but later
+    EXPECT_EQ(missed[2].french, "la maison");
+    EXPECT_EQ(missed[2].lastTyped, "");
+}
+
+TEST(ProgressTable, ARowHoldsTheFiguresAndTheStrip)
+{
+    UnitProgress unit;
+    unit.unitText = "3";
+    unit.scores = {12, 20, 17};
+    unit.lastTime = "2026-12-18T23:59:00+01:00";
+    EXPECT_EQ(progressRow(unit, "Nouns", "2026-12-21T00:01:00+01:00"),
+              "    3 Nouns                            3    17    20     3  "
+              "\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xB1\xDB\xB2");
+    EXPECT_EQ(progressHeading(),
+              " Unit Title                       Passes  Last  Best  Days  Last 12");
+    UnitProgress never;
+    never.unitText = "7";
+    EXPECT_EQ(progressRow(never, "A title longer than the column can hold", ""),
+              "    7 A title longer than the colu     0  never drilled");
+}
+
+TEST(LocalTime, WritesTheOffsetAndCountsCalendarDays)
+{
+    EXPECT_TRUE(std::regex_match(localTimeText(0),
+                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
+    struct Case {
+        std::string_view earlier, later;
+        std::optional<int> days;
+    };
+    const Case cases[] = {
+        {"2026-12-21T23:59:59+01:00", "2026-12-22T00:00:01+01:00", 1},
+        {"2024-02-28T10:00:00+00:00", "2024-03-01T10:00:00+00:00", 2},
+        {"2026-12-21T10:00:00+00:00", "2026-12-21T23:00:00+00:00", 0},
+        {"2026-13-01T10:00:00+00:00", "2026-12-21T23:00:00+00:00", std::nullopt},
+        {"yesterday", "2026-12-21T23:00:00+00:00", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.earlier);
+        EXPECT_EQ(daysBetween(c.earlier, c.later), c.days);
+    }
+}
+
+TEST(ProgressTable, UnitsOfTheFiveSetsHaveATitlePlace)
+{
+    struct Case {
+        std::string_view unitText;
+        int set;
+        std::size_t place;
+    };
+    const Case cases[] = {{"1", 1, 0}, {"20", 1, 19}, {"21", 2, 0}, {"03", 1, 2}, {"100", 5, 19}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitText);
+        const auto place = titlePlaceOf(c.unitText);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->set, c.set);
+        EXPECT_EQ(place->place, c.place);
+    }
+    for (const std::string_view text : {"0", "101", "2.5", "x"})
+        EXPECT_FALSE(titlePlaceOf(text)) << text;
+}
+
+}  // namespace
+}  // namespace vek
