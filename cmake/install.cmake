@@ -22,7 +22,7 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/tools/vek.in ${PROJECT_BINARY_DIR}/start-command/vek @ONLY)
 
 install(PROGRAMS ${PROJECT_BINARY_DIR}/start-command/vek DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tavrin RUNTIME DESTINATION ${VEK_PROGRAM_DIR})
+install(TARGETS tavrin vek-tool RUNTIME DESTINATION ${VEK_PROGRAM_DIR})
 if(TARGET quilmar)
   install(TARGETS quilmar RUNTIME DESTINATION ${VEK_PROGRAM_DIR})
 endif()

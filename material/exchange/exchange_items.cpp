@@ -14,7 +14,8 @@ std::optional<std::string> folded(char32_t character)
 {
     // A tab or a line break a reference brought in is a blank, as in the file.
     if (character == U'\t' || character == U'\n' || character == U'\r') return " ";
-    if (character >= U' ' && character < U'\x7F') return std::string(1, static_cast<char>(character));
+    if (character >= U' ' && character < U'\x7F')
+        return std::string(1, static_cast<char>(character));
     auto written = foldToCp437(character);
     // The glyphs of the line end bytes and of the end-of-file mark would end
     // the line, or the unit, when it is read back.

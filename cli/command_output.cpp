@@ -1,0 +1,38 @@
+#include "cli/command_output.hpp"
+
+#include "console/cp437.hpp"
+
+#include <cstdint>
+
+namespace vek {
+
+void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeProblem& problem)
+{
+    err << fileName;
+    if (problem.line > 0) err << ':' << problem.line;
+    err << ": " << problem.message;
+    if (problem.character != 0 && problem.character >= U' ')
+        err << " (\"" << utf8Of(problem.character) << "\")";
+    err << '\n';
+}
+
+void reportWriteFailure(std::ostream& err, std::string_view fileName)
+{
+    err << fileName
+        << ": could not be written (a full or write-protected disk, or a read-only file); "
+           "the old file is as it was\n";
+}
+
+}  // namespace vek
+
+namespace vek {
+
+std::string utf8FromCp437(std::string_view text)
+{
+    std::string utf8;
+    for (const char byte : text)
+        utf8 += utf8Of(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+    return utf8;
+}
+
+}  // namespace vek

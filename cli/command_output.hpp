@@ -1,0 +1,31 @@
+#pragma once
+
+#include "material/exchange/exchange_table.hpp"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+// The exit statuses every command gives.
+inline constexpr int exitDone = 0;
+inline constexpr int exitRefused = 1;  // problems found, or nothing done
+inline constexpr int exitUsage = 2;
+
+// "words.txt:7: message", or "words.txt: message" for the file as a whole; a
+// character that is the trouble is shown as itself too.
+void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeProblem& problem);
+
+// What a failed save means to the learner, with the file's name.
+void reportWriteFailure(std::ostream& err, std::string_view fileName);
+
+}  // namespace vek
+
+namespace vek {
+
+// Code page 437 text (unit lines, findings) as UTF-8 for a terminal or a
+// script; control bytes as their glyphs, so that none reaches the terminal.
+std::string utf8FromCp437(std::string_view text);
+
+}  // namespace vek

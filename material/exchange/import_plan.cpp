@@ -1,0 +1,159 @@
+#include "material/exchange/import_plan.hpp"
+
+#include "console/name_lookup.hpp"
+#include "material/exchange/exchange_items.hpp"
+#include "material/file_names.hpp"
+#include "material/rules/unit_rules.hpp"
+#include "material/unit/unit_file_io.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace vek {
+
+namespace {
+
+constexpr std::size_t titleWidth = 34;  // two to a row of the title screen
+
+int setOf(int unitNumber)
+{
+    return (unitNumber - 1) / unitsPerSet + 1;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+void addWarnings(ImportPlan& plan, const PlannedUnit& unit)
+{
+    const std::size_t lines = unit.itemCount * linesPerItem;
+    for (auto&& findings : {checkNeverMatched(unit.fileName, unit.items, lines),
+                            checkTooWide(unit.fileName, unit.items, lines),
+                            checkControlBytes(unit.fileName, unit.items, lines),
+                            checkPhoneticSigns(unit.fileName, unit.items, lines)})
+        for (const Finding& finding : findings)
+            plan.warnings.push_back(
+                {finding, unit.sourceLines[(finding.lineNumber - 1) / linesPerItem]});
+}
+
+void addSameFrenchWarnings(ImportPlan& plan)
+{
+    std::vector<NamedUnit> named;
+    for (const PlannedUnit& unit : plan.units)
+        named.push_back({unit.fileName, unit.items, unit.itemCount * linesPerItem});
+    for (const Finding& finding : checkSameFrench(named)) {
+        const auto unit =
+            std::find_if(plan.units.begin(), plan.units.end(),
+                         [&](const PlannedUnit& u) { return u.fileName == finding.fileName; });
+        plan.warnings.push_back(
+            {finding, unit->sourceLines[(finding.lineNumber - 1) / linesPerItem]});
+    }
+}
+
+}  // namespace
+
+std::optional<int> firstUnitNumber(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    if (number < 1 || number > lastUnitNumber) return std::nullopt;
+    return number;
+}
+
+std::variant<ImportPlan, ExchangeProblem>
+planImport(FileSystem& fileSystem, const std::vector<ExchangeItem>& items, int firstUnit)
+{
+    if (items.empty()) return ExchangeProblem{0, "the file holds no items"};
+    const std::size_t unitCount = (items.size() + itemsPerUnit - 1) / itemsPerUnit;
+    const int lastUnit = firstUnit + static_cast<int>(unitCount) - 1;
+    if (lastUnit > lastUnitNumber) {
+        const std::size_t room =
+            static_cast<std::size_t>(lastUnitNumber - firstUnit + 1) * itemsPerUnit;
+        return ExchangeProblem{
+            0, std::to_string(items.size()) + " items need units " + std::to_string(firstUnit) +
+                   " to " + std::to_string(lastUnit) + ", but units end at " +
+                   std::to_string(lastUnitNumber) + ": from unit " + std::to_string(firstUnit) +
+                   " at most " + std::to_string(room) + " items fit"};
+    }
+
+    ImportPlan plan;
+    plan.itemCount = items.size();
+    for (std::size_t u = 0; u < unitCount; ++u) {
+        PlannedUnit unit;
+        unit.number = firstUnit + static_cast<int>(u);
+        const std::string name = unitFileName(std::to_string(unit.number));
+        const auto found = findName(fileSystem, name);
+        unit.exists = found.has_value();
+        unit.fileName = found.value_or(name);
+        for (std::size_t i = 0; i < itemsPerUnit; ++i) {
+            const std::size_t at = u * itemsPerUnit + i;
+            if (at >= items.size()) break;
+            unit.items[i] = {items[at].english, items[at].french, items[at].phonetic};
+            unit.sourceLines[i] = items[at].line;
+            ++unit.itemCount;
+        }
+        addWarnings(plan, unit);
+        plan.units.push_back(std::move(unit));
+    }
+    addSameFrenchWarnings(plan);
+    if (setOf(firstUnit) == setOf(lastUnit)) plan.setNumber = setOf(firstUnit);
+    return plan;
+}
+
+std::vector<std::string> existingUnitNames(const ImportPlan& plan)
+{
+    std::vector<std::string> names;
+    for (const PlannedUnit& unit : plan.units)
+        if (unit.exists) names.push_back(unit.fileName);
+    return names;
+}
+
+std::string defaultTitle(std::string_view listName, const ImportPlan& plan, std::size_t unitIndex)
+{
+    const std::size_t dot = listName.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) listName = listName.substr(0, dot);
+    std::string number = std::to_string(plan.units[unitIndex].number);
+    if (number.size() < 2) number.insert(0, " ");
+    std::string title = number + "  " + shownInCodePage(listName);
+    if (plan.units.size() > 1) title += " part " + std::to_string(unitIndex + 1);
+    // A title field cannot hold a double quote, nor a comma left unquoted at
+    // the end; neither belongs in a default.
+    std::replace(title.begin(), title.end(), '"', '\'');
+    if (title.size() < titleWidth) title.resize(titleWidth, ' ');
+    return title;
+}
+
+void writePlannedUnit(FileSystem& fileSystem, const PlannedUnit& unit)
+{
+    writeUnitFile(fileSystem, unit.fileName, unit.items, {});
+}
+
+std::string titleListNameOf(FileSystem& fileSystem, int setNumber)
+{
+    const std::string name = titleListFileName(std::to_string(setNumber));
+    return findName(fileSystem, name).value_or(name);
+}
+
+void writeImportTitles(FileSystem& fileSystem, const ImportPlan& plan,
+                       const std::vector<std::string>& titles)
+{
+    if (!plan.setNumber) return;
+    const std::string name = titleListNameOf(fileSystem, *plan.setNumber);
+    TitleReading reading = readTitleFile(fileSystem, name);
+    for (std::size_t u = 0; u < plan.units.size() && u < titles.size(); ++u) {
+        const auto place = static_cast<std::size_t>((plan.units[u].number - 1) % unitsPerSet);
+        reading.titles[place] = titles[u];
+    }
+    writeTitleFile(fileSystem, name, reading.titles);
+}
+
+}  // namespace vek

@@ -1,0 +1,88 @@
+#include "material/exchange/import_source.hpp"
+
+#include "console/file_system.hpp"
+#include "console/name_lookup.hpp"
+#include "console/run_failure.hpp"
+#include "material/exchange/exchange_reader.hpp"
+
+#include <array>
+#include <optional>
+
+namespace vek {
+
+namespace {
+
+class OpenDescriptor {
+  public:
+    OpenDescriptor(FileSystem& fileSystem, int descriptor)
+        : fileSystem_(fileSystem), descriptor_(descriptor)
+    {
+    }
+    ~OpenDescriptor() { fileSystem_.close(descriptor_); }
+    OpenDescriptor(const OpenDescriptor&) = delete;
+    OpenDescriptor& operator=(const OpenDescriptor&) = delete;
+    int descriptor() const { return descriptor_; }
+
+  private:
+    FileSystem& fileSystem_;
+    int descriptor_;
+};
+
+ExchangeProblem fileProblem(std::string message)
+{
+    return ExchangeProblem{0, std::move(message)};
+}
+
+std::string megabytes(std::size_t bytes)
+{
+    return std::to_string(bytes / (1024 * 1024)) + " MB";
+}
+
+}  // namespace
+
+std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem,
+                                                          std::string_view name)
+{
+    if (!isUsableName(name)) return fileProblem("the name is not that of a file in this folder");
+    std::optional<std::string> found;
+    try {
+        found = findName(fileSystem, name);
+    } catch (const RunFailure&) {
+        return fileProblem("the folder cannot be read");
+    }
+    if (!found) return fileProblem("there is no such file in this folder");
+    const auto opened = fileSystem.openForReading(*found);
+    if (opened.failed()) return fileProblem("the file cannot be opened");
+    const OpenDescriptor file(fileSystem, opened.value);
+
+    const auto status = fileSystem.statusOf(file.descriptor());
+    // A FIFO or a device might never end, and a folder holds no list.
+    if (status.failed() || status.value.type != FileType::Regular)
+        return fileProblem("it is not a plain file");
+    if (fileSystem.makeBlocking(file.descriptor()) != 0)
+        return fileProblem("the file cannot be read");
+
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk;
+    for (;;) {
+        const auto got = fileSystem.read(file.descriptor(), chunk);
+        if (got.failed()) return fileProblem("the file cannot be read");
+        if (got.value == 0) return bytes;
+        if (bytes.size() + got.value > maxImportBytes)
+            return fileProblem("the file is larger than " + megabytes(maxImportBytes) +
+                               ", more than an import takes");
+        bytes.append(chunk.data(), got.value);
+    }
+}
+
+std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
+                                                             std::string_view name)
+{
+    auto bytes = readImportFile(fileSystem, name);
+    if (auto* problem = std::get_if<ExchangeProblem>(&bytes)) return std::move(*problem);
+    auto reading = readExchangeText(std::get<std::string>(bytes));
+    if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
+    return std::move(std::get<ExchangeTable>(reading));
+}
+
+}  // namespace vek

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "material/exchange/exchange_table.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vek {
+
+class FileSystem;
+
+// A list from another tool is a few hundred kilobytes at most; a file much
+// larger than the 2,000 items that fit is no list.
+inline constexpr std::size_t maxImportBytes = 16 * 1024 * 1024;
+
+// The bytes of the file of that name in the working folder (found as the
+// drill finds its files), refused when the name would leave the folder, the
+// file is missing, is no regular file, cannot be read or is too large; line 0
+// in the refusal.
+std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem,
+                                                          std::string_view name);
+
+// The file read and parsed into records, or the first reason it cannot be.
+std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
+                                                             std::string_view name);
+
+}  // namespace vek

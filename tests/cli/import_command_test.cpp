@@ -1,0 +1,205 @@
+#include "cli_fixture.hpp"
+#include "material/unit/title_list_file.hpp"
+#include "material/unit/unit_file_io.hpp"
+#include "support/fault_file_system.hpp"
+
+#include <cerrno>
+#include <fstream>
+
+namespace vek::test {
+namespace {
+
+using ImportCommandTest = CliTest;
+
+// Default titles line up on the title screen as the bundled ones do.
+std::string padded(std::string title)
+{
+    title.resize(34, ' ');
+    return title;
+}
+
+TEST_F(ImportCommandTest, FortyFiveItemsMakeThreeUnitsTheLastCompletedWithEmptyItems)
+{
+    workDir.writeFile("words.txt", wordList(45));
+    EXPECT_EQ(run({"import", "words.txt", "21"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "FR21.DAT: 20 items\n"
+                         "FR22.DAT: 20 items\n"
+                         "FR23.DAT: 5 items and 15 empty places\n"
+                         "set2.FRN: titles of units 21 to 23\n");
+    EXPECT_EQ(err.str(), "");
+    for (const char* name : {"FR21.DAT", "FR22.DAT", "FR23.DAT"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(unitLines(name).size(), 60u);
+        const UnitReading reading = readUnitFile(disk, name);
+        EXPECT_TRUE(reading.isProperUnit());
+    }
+    const std::vector<std::string> last = unitLines("FR23.DAT");
+    EXPECT_EQ(last[0], "the word 41");
+    EXPECT_EQ(last[1], "le mot 41");
+    EXPECT_EQ(last[2], "le mo");
+    EXPECT_EQ(last[14], "le mo");
+    EXPECT_TRUE(std::all_of(last.begin() + 15, last.end(),
+                            [](const std::string& line) { return line.empty(); }));
+    EXPECT_EQ(unitLines("FR22.DAT")[57], "the word 40");
+}
+
+TEST_F(ImportCommandTest, RefusesBeforeAnythingIsWritten)
+{
+    struct Case {
+        std::string name;
+        std::string bytes;  // of list.txt
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;  // the start of stderr
+    };
+    std::string twoThousandOne = wordList(2001);
+    const Case cases[] = {
+        {"a character the code page lacks",
+         wordList(6) + "\xE4\xB8\xAD\tx\n",
+         {"list.txt", "21"},
+         1,
+         "list.txt:7: U+4E2D cannot be written in a unit file (\"\xE4\xB8\xAD\")"},
+        {"not UTF-8",
+         "a\tb\nc\td\n\xE9t\xE9\tsummer\n",
+         {"list.txt", "21"},
+         1,
+         "list.txt:3: the line is not UTF-8 text"},
+        {"no items",
+         "# nothing\n\n\t\t\n",
+         {"list.txt", "21"},
+         1,
+         "list.txt: the file holds no items"},
+        {"2001 items from unit 1",
+         twoThousandOne,
+         {"list.txt", "1"},
+         1,
+         "list.txt: 2001 items need units 1 to 101"},
+        {"past unit 100",
+         wordList(45),
+         {"list.txt", "99"},
+         1,
+         "list.txt: 45 items need units 99 to 101, but units end at 100: from unit 99 at most 40 "
+         "items fit"},
+        {"a line of a megabyte",
+         "a\tb\n" + std::string(1 << 20, 'x') + "\n",
+         {"list.txt", "21"},
+         1,
+         "list.txt:2: the line is longer than 65536 bytes"},
+        {"a first unit that is no number",
+         wordList(3),
+         {"list.txt", "x"},
+         2,
+         "vek import: the first unit is a number from 1 to 100"},
+        {"unit 0", wordList(3), {"list.txt", "0"}, 2, "vek import: the first unit"},
+        {"3abc", wordList(3), {"list.txt", "3abc"}, 2, "vek import: the first unit"},
+        {"a name that leaves the folder",
+         wordList(3),
+         {"../list.txt", "21"},
+         1,
+         "../list.txt: the name is not that of a file in this folder"},
+        {"a missing file",
+         wordList(3),
+         {"lost.txt", "21"},
+         1,
+         "lost.txt: there is no such file in this folder"},
+        {"an unknown option",
+         wordList(3),
+         {"list.txt", "21", "--force"},
+         2,
+         "vek import: unknown option --force"},
+        {"a column order that is none",
+         wordList(3),
+         {"list.txt", "21", "--columns", "ffe"},
+         2,
+         "vek import: the column order \"ffe\" is not one"},
+        {"a missing argument", wordList(3), {"list.txt"}, 2, "vek import: give the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        workDir.writeFile("list.txt", c.bytes);
+        std::vector<std::string> arguments = {"import"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(run(arguments), c.status);
+        EXPECT_TRUE(err.str().starts_with(c.message)) << err.str();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(names(), std::set<std::string>{"list.txt"});
+    }
+}
+
+TEST_F(ImportCommandTest, AHugeFileIsRefusedByItsSize)
+{
+    {
+        std::ofstream big(workDir.path() / "big.txt", std::ios::binary);
+        big.seekp(100 * 1024 * 1024 - 1);
+        big.put('\n');
+    }
+    EXPECT_EQ(run({"import", "big.txt", "21"}), 1);
+    EXPECT_EQ(err.str(), "big.txt: the file is larger than 16 MB, more than an import takes\n");
+    EXPECT_EQ(names(), std::set<std::string>{"big.txt"});
+}
+
+TEST_F(ImportCommandTest, AnExistingUnitIsReplacedOnlyWithYes)
+{
+    copyBundled("FR2");  // FR2.DAT and FR20.DAT
+    const std::string old = workDir.readFile("FR20.DAT");
+    workDir.writeFile("words.txt", wordList(25));
+    EXPECT_EQ(run({"import", "words.txt", "19"}), 1);
+    EXPECT_EQ(err.str(), "FR20.DAT: the unit exists; --yes replaces it\n"
+                         "vek import: nothing written\n");
+    EXPECT_EQ(workDir.readFile("FR20.DAT"), old);
+    EXPECT_FALSE(names().count("FR19.DAT"));
+
+    EXPECT_EQ(run({"import", "words.txt", "19", "--yes"}), 0) << err.str();
+    EXPECT_EQ(unitLines("FR20.DAT")[0], "the word 21");
+    EXPECT_EQ(unitLines("FR19.DAT")[0], "the word 1");
+}
+
+TEST_F(ImportCommandTest, TitlesTakeTheirPlacesAndTheOthersStay)
+{
+    std::string titles;
+    for (int place = 1; place <= 20; ++place)
+        titles += "\"" + std::to_string(place + 20) + "  old title\"\r\n";
+    workDir.writeFile("set2.FRN", titles);
+    workDir.writeFile("My words.txt", wordList(30));
+    ASSERT_EQ(run({"import", "My words.txt", "24", "--columns", "f-e"}), 0) << err.str();
+    const TitleReading reading = readTitleFile(disk, "set2.FRN");
+    EXPECT_EQ(reading.titles[2], "23  old title");
+    EXPECT_EQ(reading.titles[3], padded("24  My words part 1"));
+    EXPECT_EQ(reading.titles[4], padded("25  My words part 2"));
+    EXPECT_EQ(reading.titles[5], "26  old title");
+    EXPECT_EQ(unitLines("FR24.DAT")[2], "") << "the phonetic column was skipped";
+}
+
+TEST_F(ImportCommandTest, UnitsAcrossTwoSetsGetNoTitles)
+{
+    workDir.writeFile("words.txt", wordList(30));
+    EXPECT_EQ(run({"import", "words.txt", "40"}), 0) << err.str();
+    EXPECT_EQ(names(), (std::set<std::string>{"words.txt", "FR40.DAT", "FR41.DAT"}));
+}
+
+TEST_F(ImportCommandTest, LinesTheRulesFlagAreListedWithBothLines)
+{
+    workDir.writeFile("words.txt", "# header\nle chat \tle sha\tthe cat\none's\t\tcelui\n");
+    EXPECT_EQ(run({"import", "words.txt", "30"}), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("FR30.DAT:2: item 1, French never matches"), std::string::npos) << text;
+    EXPECT_NE(text.find("(words.txt line 2)"), std::string::npos) << text;
+    EXPECT_NE(text.find("FR30.DAT:5: item 2, French never matches"), std::string::npos) << text;
+    EXPECT_NE(text.find("(words.txt line 3)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("FR30.DAT:7:"), std::string::npos) << "empty places are no warning";
+}
+
+TEST_F(ImportCommandTest, AFailedSaveSaysWhichFileAndKeepsTheOldOne)
+{
+    FaultFileSystem faulty(disk);
+    faulty.failAt(FileOperation::Rename, ENOSPC, 2);
+    workDir.writeFile("words.txt", wordList(40));
+    std::ostringstream quiet;
+    EXPECT_EQ(runTool({"import", "words.txt", "21"}, faulty, quiet, err), 1);
+    EXPECT_EQ(quiet.str(), "FR21.DAT: 20 items\n");
+    EXPECT_TRUE(err.str().starts_with("FR22.DAT: could not be written")) << err.str();
+    EXPECT_EQ(names(), (std::set<std::string>{"words.txt", "FR21.DAT"}));
+}
+
+}  // namespace
+}  // namespace vek::test
