@@ -2,9 +2,13 @@
 
 #include "console/ncurses_terminal.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <langinfo.h>
+#include <locale.h>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #define NCURSES_WIDECHAR 1
@@ -13,6 +17,40 @@
 #include <ncursesw/term.h>
 
 namespace vek {
+
+namespace {
+
+constexpr std::string_view remedy = "set LC_ALL=C.UTF-8 (or another UTF-8 locale).";
+
+// One locale variable naming a locale this machine lacks makes the whole
+// locale fall back to ASCII, whichever category it names; LC_ALL overrides
+// the others.
+std::optional<std::string> missingLocaleVariable()
+{
+    static constexpr std::array<const char*, 14> variables = {
+        "LC_ALL",       "LC_CTYPE",       "LC_NUMERIC",        "LC_TIME", "LC_COLLATE",
+        "LC_MONETARY",  "LC_MESSAGES",    "LC_PAPER",          "LC_NAME", "LC_ADDRESS",
+        "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION", "LANG"};
+    for (const char* const variable : variables) {
+        const char* const value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        const locale_t locale = newlocale(LC_ALL_MASK, value, locale_t{});
+        if (locale == locale_t{}) return std::string(variable) + "=" + value;
+        freelocale(locale);
+        if (std::string_view(variable) == "LC_ALL") break;
+    }
+    return std::nullopt;
+}
+
+std::string localeRefusal(const std::string& codeset)
+{
+    if (const auto missing = missingLocaleVariable())
+        return "VEK needs a UTF-8 locale, but " + *missing +
+               " is not installed here: " + std::string(remedy);
+    return "VEK needs a UTF-8 locale; this one uses " + codeset + ": " + std::string(remedy);
+}
+
+}  // namespace
 
 void refuseUnlessDrawable()
 {
@@ -31,8 +69,7 @@ void refuseUnlessDrawable()
     // Code page 437 goes out as UTF-8 or not at all: no byte of another
     // encoding may reach the terminal.
     const std::string codeset = nl_langinfo(CODESET);
-    if (codeset != "UTF-8")
-        throw NoTerminal("VEK needs a UTF-8 locale; this one uses " + codeset + ".");
+    if (codeset != "UTF-8") throw NoTerminal(localeRefusal(codeset));
 }
 
 }  // namespace vek

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <sys/wait.h>
 
 namespace vek::realterm {
@@ -15,6 +16,7 @@ TEST(NoTerminal, OneLineOnStderrAndStatusTwo)
         std::vector<std::pair<std::string, std::optional<std::string>>> environment;
         bool inputFromNull;
         bool outputToFile;
+        std::string_view says = "";  // a part of the line
     };
     const Case cases[] = {
         {"stdin from /dev/null", {}, true, false},
@@ -22,7 +24,18 @@ TEST(NoTerminal, OneLineOnStderrAndStatusTwo)
         {"TERM unset", {{"TERM", std::nullopt}}, false, false},
         {"TERM dumb", {{"TERM", "dumb"}}, false, false},
         {"TERM unknown", {{"TERM", "no-such-terminal"}}, false, false},
-        {"locale not UTF-8", {{"LC_ALL", "C"}}, false, false},
+        {"locale not UTF-8", {{"LC_ALL", "C"}}, false, false, "set LC_ALL=C.UTF-8"},
+        // Named but not installed: an ssh login forwards the other machine's.
+        {"locale missing",
+         {{"LC_ALL", std::nullopt}, {"LANG", "xx_YY.UTF-8"}},
+         false,
+         false,
+         "LANG=xx_YY.UTF-8 is not installed here: set LC_ALL=C.UTF-8"},
+        {"no such locale",
+         {{"LC_ALL", std::nullopt}, {"LC_CTYPE", "UTF-8"}},
+         false,
+         false,
+         "LC_CTYPE=UTF-8 is not installed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,6 +54,7 @@ TEST(NoTerminal, OneLineOnStderrAndStatusTwo)
         const std::string errors = fileText(captures.path() / "stderr");
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
         EXPECT_EQ(errors.back(), '\n');
+        EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
         EXPECT_EQ(session.bytesRead(), 0u);
         if (c.outputToFile) {
             EXPECT_EQ(fileText(captures.path() / "stdout"), "");
