@@ -1,34 +1,129 @@
-# Sourced by ./vek and by the installed vek: the drill works in its current
-# directory, so this picks that directory before the drill starts.
-#
-# enter_data_folder SAMPLES stays in the current directory when it holds drill
-# files of its own (Vek.dat, a set*.FRN or an FR*.DAT, in any letter case);
-# otherwise it changes to ${XDG_DATA_HOME:-~/.local/share}/vek, created when
-# missing and given every sample file it lacks. A file already there, in any
-# letter case, is never replaced: the drill would find it first.
-enter_data_folder() {
-    local samples=$1 folder sample name
-    [ -n "$(shopt -s nullglob nocaseglob; printf '%s' [V]ek.dat set*.FRN FR*.DAT)" ] && return 0
+# Sourced by ./vek and by the installed vek: what the two start commands share.
+# Each failure of the start command itself is one line on stderr and status 1;
+# a wrong command line is the usage on stderr and status 2.
 
-    folder=${XDG_DATA_HOME:-}
-    [[ $folder == /* ]] || folder=$HOME/.local/share  # a relative one is to be ignored
-    folder=$folder/vek
-    mkdir -p "$folder" || return 1
-    for sample in "$samples"/*; do
-        [ -f "$sample" ] || continue
-        name=${sample##*/}
-        # The bracket makes a pattern of the name, so that letter case is ignored.
-        [ -n "$(cd "$folder" && shopt -s nullglob nocaseglob && printf '%s' ["${name:0:1}"]"${name:1}")" ] ||
-            cp -n "$sample" "$folder/" || return 1
-    done
-    cd "$folder" || return 1
+vek_fail() {
+    echo "vek: $*" >&2
+    exit 1
 }
 
-# A machine with no locale set at all runs in ASCII, which the drill refuses:
-# its accents need UTF-8. C.UTF-8 is always there on Debian; a locale the
-# learner chose is left alone.
-use_utf8_when_no_locale() {
-    if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then
-        export LC_ALL=C.UTF-8
+vek_usage() {
+    cat <<'EOF'
+usage: vek                      start the drill
+       vek import FILE FIRST-UNIT [--columns ORDER] [--yes]
+                                units from another tool's text file
+       vek export UNIT|set N FILE [--yes]
+                                a unit, or every unit of a set, as text
+       vek check                check every unit and title list
+       vek progress [UNIT]      the passes of every unit, or of one
+       vek --help               this text and the data folder in use
+       vek --version            the version
+EOF
+}
+
+# vek_command_kind ARGS...: "drill", "tool", "help", "version", or "usage"
+# for a command line that is none of them.
+vek_command_kind() {
+    if [ $# -eq 0 ]; then
+        echo drill
+        return
     fi
+    case $1 in
+    import | export | check | progress) echo tool ;;
+    --help | -h) echo help ;;
+    --version) echo version ;;
+    *) echo usage ;;
+    esac
+}
+
+# The drill draws on a terminal, and says so itself when it has none; the
+# start command says it first, before it changes anything on disk.
+vek_need_terminal() {
+    [ -t 0 ] && [ -t 1 ] ||
+        { echo "vek: VEK needs a terminal: standard input and output must both be one." >&2; exit 2; }
+}
+
+# The accents of the drill need a UTF-8 locale. A machine with none set, or one
+# that names a locale that is not installed here (an ssh login forwards the
+# other machine's), runs in ASCII: then C.UTF-8, which Debian always has.
+use_utf8_locale() {
+    [ "$(locale charmap 2>/dev/null)" = UTF-8 ] && return 0
+    export LC_ALL=C.UTF-8
+}
+
+# data_folder prints the folder the drill works in: the current directory when
+# it holds drill files of its own (Vek.dat, a set*.FRN or an FR*.DAT, in any
+# letter case); otherwise ${XDG_DATA_HOME:-~/.local/share}/vek.
+data_folder() {
+    if [ -n "$(shopt -s nullglob nocaseglob; printf '%s' [V]ek.dat set*.FRN FR*.DAT)" ]; then
+        pwd
+        return 0
+    fi
+    local folder=${XDG_DATA_HOME:-}
+    if [[ $folder != /* ]]; then  # a relative one is to be ignored
+        [ -n "${HOME:-}" ] ||
+            vek_fail "HOME is not set, so there is no folder for your files: set HOME or XDG_DATA_HOME."
+        folder=$HOME/.local/share
+    fi
+    printf '%s\n' "$folder/vek"
+}
+
+# enter_data_folder SAMPLES changes to the data folder, created when missing
+# and given every sample file it lacks. A file already there, in any letter
+# case, is never replaced: the drill would find it first.
+enter_data_folder() {
+    local samples=$1 folder sample name reason from=
+    folder=$(data_folder) || exit
+    if [ "$folder" != "$(pwd)" ]; then
+        [[ ${XDG_DATA_HOME:-} == /* ]] && from=" (from XDG_DATA_HOME)"
+        if ! reason=$(mkdir -p -- "$folder" 2>&1); then
+            vek_fail "cannot make the folder for your files, $folder$from: ${reason##*: }"
+        fi
+        for sample in "$samples"/*; do
+            [ -f "$sample" ] || continue
+            name=${sample##*/}
+            # The bracket makes a pattern of the name, so that letter case is ignored.
+            [ -n "$(cd -- "$folder" && shopt -s nullglob nocaseglob && printf '%s' ["${name:0:1}"]"${name:1}")" ] ||
+                reason=$(cp -n -- "$sample" "$folder/" 2>&1) ||
+                vek_fail "cannot copy the sample $name into $folder: ${reason##*: }"
+        done
+    fi
+    cd -- "$folder" 2>/dev/null || vek_fail "cannot enter the folder for your files, $folder."
+}
+
+# vek_start PROGRAMS SAMPLES VERSION ARGS...: the start command once its programs
+# are built.
+vek_start() {
+    local programs=$1 samples=$2 version=$3
+    shift 3
+    case $(vek_command_kind "$@") in
+    usage)
+        vek_usage >&2
+        exit 2
+        ;;
+    help)
+        local folder
+        folder=$(data_folder) || exit
+        vek_usage
+        echo
+        echo "data folder: $folder"
+        exit 0
+        ;;
+    version)
+        echo "vek $version"
+        exit 0
+        ;;
+    drill)
+        vek_need_terminal
+        use_utf8_locale
+        enter_data_folder "$samples"
+        exec "$programs/tavrin"
+        ;;
+    tool)
+        [ -x "$programs/vek-tool" ] || vek_fail "this build has no command line: $programs/vek-tool is missing."
+        use_utf8_locale
+        enter_data_folder "$samples"
+        exec "$programs/vek-tool" "$@"
+        ;;
+    esac
 }

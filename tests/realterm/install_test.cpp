@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace vek::realterm {
@@ -90,6 +93,61 @@ struct StartCommandRun {
 };
 
 constexpr std::string_view notFound = "The Selected File was not Found";
+
+struct CommandResult {
+    int status = -1;  // as waitpid gives it
+    std::string output;
+    std::string errors;
+};
+
+// The installed start command as a script runs it: no terminal, standard
+// input from /dev/null.
+CommandResult runCommand(const StartCommandRun& run, const std::vector<std::string>& arguments)
+{
+    const TempDir captures;
+    const fs::path output = captures.path() / "out";
+    const fs::path errors = captures.path() / "err";
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        environment.emplace_back(*entry);
+    for (const auto& [name, value] : run.launch.environment) {
+        std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name + "="); });
+        if (value) environment.push_back(name + "=" + *value);
+    }
+    std::vector<char*> environmentPointers;
+    for (auto& entry : environment)
+        environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
+    std::string program = run.launch.program.string();
+    std::vector<std::string> argumentTexts = arguments;
+    std::vector<char*> argumentPointers = {program.data()};
+    for (auto& argument : argumentTexts)
+        argumentPointers.push_back(argument.data());
+    argumentPointers.push_back(nullptr);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const int input = open("/dev/null", O_RDONLY);
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (input < 0 || out < 0 || err < 0 || chdir(run.launch.workDir.c_str()) != 0) _exit(127);
+        dup2(input, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        execve(program.c_str(), argumentPointers.data(), environmentPointers.data());
+        _exit(127);
+    }
+    CommandResult result;
+    waitpid(child, &result.status, 0);
+    result.output = fileText(output);
+    result.errors = fileText(errors);
+    return result;
+}
+
+int exitStatus(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // Starts and leaves with X: at the title screen, or at the menu after the
 // not-found screen of a folder without settings.
@@ -241,6 +299,118 @@ TEST_F(Install, ChoosesTheFolderAsTheLearnersFilesAndDataHomeSay)
         std::sort(here.begin(), here.end());
         EXPECT_EQ(namesIn(run.workDir.path()), here) << "nothing is copied where it started";
     }
+}
+
+// The start command's own failures are one line each on stderr, said before
+// anything is written: no shell message, no folder made for nothing.
+TEST_F(Install, TheStartCommandsOwnFailuresAreOneLineEach)
+{
+    struct Case {
+        const char* name;
+        bool homeSet;
+        bool dataHomeIsAFile;
+        bool onATerminal;
+        int status;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {"no HOME", false, false, true, 1, "vek: HOME is not set"},
+        {"data home names a file", true, true, true, 1,
+         "vek: cannot make the folder for your files"},
+        {"not a terminal", true, false, false, 2, "vek: VEK needs a terminal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir dataHome;
+        const TempDir captures;
+        const fs::path file = dataHome.path() / "a-file";
+        std::ofstream(file) << "mine\n";
+        StartCommandRun run(*installation, c.dataHomeIsAFile ? std::optional(file.string())
+                                           : c.homeSet ? std::optional(dataHome.path().string())
+                                                       : std::nullopt);
+        if (!c.homeSet) run.launch.environment.emplace_back("HOME", std::nullopt);
+        run.launch.standardError = captures.path() / "stderr";
+        if (!c.onATerminal) run.launch.standardInput = "/dev/null";
+
+        PtySession session(run.launch);
+        const auto exit = session.waitExit(5s);
+        ASSERT_TRUE(exit.has_value());
+        EXPECT_EQ(exitStatus(exit->status), c.status);
+        const std::string errors = fileText(captures.path() / "stderr");
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_TRUE(errors.starts_with(c.says)) << errors;
+        EXPECT_EQ(session.bytesRead(), 0u);
+        EXPECT_EQ(namesIn(dataHome.path()), std::vector<std::string>{"a-file"});
+        EXPECT_EQ(bytesOf(file), "mine\n");
+        EXPECT_TRUE(namesIn(run.home.path()).empty());
+        EXPECT_TRUE(namesIn(run.workDir.path()).empty());
+    }
+}
+
+// A locale that is named but not installed here (as an ssh login forwards
+// the other machine's) leaves the drill in ASCII, which it refuses; the start
+// command falls back to C.UTF-8.
+TEST_F(Install, ALocaleWithoutUtf8FallsBackToCUtf8)
+{
+    using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    const Environment cases[] = {
+        {{"LC_ALL", std::nullopt}, {"LANG", "xx_YY.UTF-8"}},
+        {{"LC_ALL", std::nullopt}, {"LC_CTYPE", "UTF-8"}},
+        {{"LC_ALL", "C"}},
+        {{"LC_ALL", std::nullopt}, {"LANG", std::nullopt}, {"LC_CTYPE", std::nullopt}},
+    };
+    for (const auto& environment : cases) {
+        SCOPED_TRACE(environment.back().first + "=" +
+                     environment.back().second.value_or("(unset)"));
+        const TempDir dataHome;
+        StartCommandRun run(*installation, dataHome.path().string());
+        run.launch.environment.insert(run.launch.environment.end(), environment.begin(),
+                                      environment.end());
+        startAndLeave(run.launch);
+    }
+}
+
+// The commands need no terminal and work in the data folder the drill would
+// use; --help and --version and a wrong command line touch nothing.
+TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
+{
+    const TempDir dataHome;
+    const StartCommandRun run(*installation, dataHome.path().string());
+    const fs::path folder = dataHome.path() / "vek";
+
+    const CommandResult help = runCommand(run, {"--help"});
+    EXPECT_EQ(exitStatus(help.status), 0);
+    for (const std::string_view line :
+         {"vek import FILE FIRST-UNIT [--columns ORDER] [--yes]",
+          "vek export UNIT|set N FILE [--yes]", "vek check", "vek progress [UNIT]"})
+        EXPECT_NE(help.output.find(line), std::string::npos) << line << "\n" << help.output;
+    EXPECT_NE(help.output.find("data folder: " + folder.string() + "\n"), std::string::npos)
+        << help.output;
+    EXPECT_EQ(help.errors, "");
+
+    const CommandResult version = runCommand(run, {"--version"});
+    EXPECT_EQ(exitStatus(version.status), 0);
+    EXPECT_TRUE(std::regex_match(version.output, std::regex("vek [0-9]+(\\.[0-9]+)*\n")))
+        << version.output;
+
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--bogus"}, {"lessons"}, {"-x", "check"}}) {
+        SCOPED_TRACE(wrong.front());
+        const CommandResult refused = runCommand(run, wrong);
+        EXPECT_EQ(exitStatus(refused.status), 2);
+        EXPECT_EQ(refused.output, "");
+        EXPECT_TRUE(refused.errors.starts_with("usage: vek")) << refused.errors;
+    }
+    EXPECT_FALSE(fs::exists(folder)) << "nothing made for a question";
+
+    if (!fs::exists(*installation / "libexec/vek/vek-tool")) GTEST_SKIP() << "no vek-tool";
+    const CommandResult check = runCommand(run, {"check"});
+    EXPECT_EQ(exitStatus(check.status), 0) << check.output << check.errors;
+    EXPECT_EQ(namesIn(folder), namesIn(installation->samples())) << "seeded as for the drill";
+    const CommandResult exported = runCommand(run, {"export", "3", "unit3.txt"});
+    EXPECT_EQ(exitStatus(exported.status), 0) << exported.output << exported.errors;
+    EXPECT_TRUE(fs::is_regular_file(folder / "unit3.txt")) << "written in the data folder";
+    EXPECT_TRUE(namesIn(run.workDir.path()).empty());
 }
 
 }  // namespace vek::realterm
