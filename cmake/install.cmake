@@ -28,7 +28,17 @@ if(TARGET quilmar)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/tools/data-folder.sh DESTINATION ${VEK_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${VEK_SAMPLE_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/man/vek.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page names the samples where this install puts them: the prefix
+# is known only when installing (`cmake --install --prefix`, cpack).
+install(CODE "
+  set(PROJECT_VERSION [[${PROJECT_VERSION}]])
+  set(VEK_SAMPLE_PATH [[${VEK_SAMPLE_DIR}]])
+  if(NOT IS_ABSOLUTE \"\${VEK_SAMPLE_PATH}\")
+    set(VEK_SAMPLE_PATH \"\${CMAKE_INSTALL_PREFIX}/\${VEK_SAMPLE_PATH}\")
+  endif()
+  configure_file([[${PROJECT_SOURCE_DIR}/man/vek.1.in]] [[${PROJECT_BINARY_DIR}/man/vek.1]] @ONLY)
+")
+install(FILES ${PROJECT_BINARY_DIR}/man/vek.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -213,6 +213,10 @@ TEST_F(Install, PutsTheCommandProgramsMaterialAndPagesInPlace)
     EXPECT_EQ(bytesOf(installed.samples() / "Vek.dat"), usualSettings);
 
     EXPECT_TRUE(fs::is_regular_file(installed / "share/man/man1/vek.1"));
+    // The page names the folder this install put the samples in.
+    const std::string page = bytesOf(installed / "share/man/man1/vek.1");
+    EXPECT_NE(page.find(".I " + installed.samples().string() + "/\n"), std::string::npos) << page;
+    EXPECT_EQ(page.find('@'), std::string::npos) << "a name left unreplaced";
     EXPECT_EQ(namesIn(installed / "share/doc/vek"),
               (std::vector<std::string>{"LICENSE", "README.md"}));
 }
