@@ -93,24 +93,33 @@ std::string Console::lineInput()
     return *typed;
 }
 
+// A melody is played a tone at a time, so between tones the terminal follows a
+// resize and drops what was typed while it played.
 void Console::playTone(float frequency, float ticks)
 {
     if (!(ticks >= 0.0f) || std::isinf(ticks)) throw RunFailure(FailureKind::Other);
     present();
     backends_.speaker.play(frequency, ticks);
+    backends_.terminal.keepUpWhileWaiting(screen_);
     if (stopRequested()) stopAsRequested();
 }
 
 void Console::endMelody()
 {
     backends_.speaker.finish();
+    backends_.terminal.keepUpWhileWaiting(screen_);
     if (stopRequested()) stopAsRequested();
 }
 
 void Console::pause(double steps)
 {
     present();
-    backends_.pauser.pause(steps);
+    if (steps > 0.0) {
+        backends_.pauser.pauseWatching(steps,
+                                       [this] { backends_.terminal.keepUpWhileWaiting(screen_); });
+    } else {
+        backends_.pauser.pause(steps);
+    }
     if (stopRequested()) stopAsRequested();
 }
 

@@ -18,16 +18,36 @@ bool isContinuation(std::uint8_t byte)
     return (byte & 0xC0) == 0x80;
 }
 
-std::optional<KeyEvent> characterEvent(char32_t character)
+bool isFinal(std::uint8_t byte)
 {
-    if (const auto byte = unicodeToCp437(character))
-        return KeyEvent{KeyEvent::Kind::Character, *byte};
-    return std::nullopt;
+    return byte >= 0x40 && byte <= 0x7E;
+}
+
+bool isParameterOrIntermediate(std::uint8_t byte)
+{
+    return byte >= 0x20 && byte <= 0x3F;
+}
+
+DecodedKeys one(KeyEvent::Kind kind, std::uint8_t byte = 0)
+{
+    DecodedKeys keys;
+    keys.add(KeyEvent{kind, byte});
+    return keys;
+}
+
+DecodedKeys characterKeys(char32_t character)
+{
+    const auto written = foldToCp437(character);
+    if (!written) return one(KeyEvent::Kind::Refused);
+    DecodedKeys keys;
+    for (const char c : *written)
+        keys.add(KeyEvent{KeyEvent::Kind::Character, static_cast<std::uint8_t>(c)});
+    return keys;
 }
 
 }  // namespace
 
-std::optional<KeyEvent> KeyDecoder::feed(std::uint8_t byte)
+DecodedKeys KeyDecoder::feed(std::uint8_t byte)
 {
     switch (state_) {
     case State::Ground:
@@ -35,23 +55,44 @@ std::optional<KeyEvent> KeyDecoder::feed(std::uint8_t byte)
     case State::Escape:
         if (byte == '[') {
             state_ = State::ControlSequence;
-            return std::nullopt;
+            sequenceHasParameters_ = false;
+            return {};
         }
         if (byte == 'O') {
             state_ = State::SingleShift;
-            return std::nullopt;
+            return {};
         }
         // A lone ESC, or Alt with a key: the key itself still counts.
         state_ = State::Ground;
         return ground(byte);
     case State::ControlSequence:
-        if (byte >= 0x20 && byte <= 0x3F) return std::nullopt;  // parameters and intermediates
+        // The Linux console's F1 to F5 are ESC [ [ and a letter.
+        if (byte == '[' && !sequenceHasParameters_) {
+            state_ = State::LinuxFunctionKey;
+            return {};
+        }
+        // rxvt ends its shifted keys with '$' (ESC [ 3 $), which is an
+        // intermediate elsewhere: taken as one, it would swallow the next key.
+        if (byte == '$' && sequenceHasParameters_) {
+            state_ = State::Ground;
+            return {};
+        }
+        if (isParameterOrIntermediate(byte)) {
+            sequenceHasParameters_ = true;
+            return {};
+        }
         state_ = State::Ground;
-        if (byte >= 0x40 && byte <= 0x7E) return std::nullopt;  // the final byte ends the sequence
+        if (isFinal(byte)) return {};
         return ground(byte);  // broken off: this byte is a key of its own
-    case State::SingleShift:
+    case State::LinuxFunctionKey:
         state_ = State::Ground;
-        if (byte >= 0x40 && byte <= 0x7E) return std::nullopt;
+        if (isFinal(byte)) return {};
+        return ground(byte);
+    case State::SingleShift:
+        // Some terminals put a modifier between ESC O and the letter (ESC O 2 P).
+        if (isParameterOrIntermediate(byte)) return {};
+        state_ = State::Ground;
+        if (isFinal(byte)) return {};
         return ground(byte);
     case State::Utf8:
         if (!isContinuation(byte)) {
@@ -59,35 +100,36 @@ std::optional<KeyEvent> KeyDecoder::feed(std::uint8_t byte)
             return ground(byte);
         }
         codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
-        if (--continuationsLeft_ > 0) return std::nullopt;
+        if (--continuationsLeft_ > 0) return {};
         state_ = State::Ground;
         if (codePoint_ < smallestAllowed_ || codePoint_ > 0x10FFFF ||
             (codePoint_ >= 0xD800 && codePoint_ <= 0xDFFF))
-            return std::nullopt;
-        return characterEvent(codePoint_);
+            return {};
+        if (codePoint_ < 0xA0) return {};  // C1 controls
+        return characterKeys(codePoint_);
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<KeyEvent> KeyDecoder::ground(std::uint8_t byte)
+DecodedKeys KeyDecoder::ground(std::uint8_t byte)
 {
-    if (byte >= 0x20 && byte < deleteKey) return KeyEvent{KeyEvent::Kind::Character, byte};
+    if (byte >= 0x20 && byte < deleteKey) return one(KeyEvent::Kind::Character, byte);
     switch (byte) {
     case carriageReturn:
     case lineFeed:
-        return KeyEvent{KeyEvent::Kind::Enter, 0};
+        return one(KeyEvent::Kind::Enter);
     case backspace:
     case deleteKey:
-        return KeyEvent{KeyEvent::Kind::Backspace, 0};
+        return one(KeyEvent::Kind::Backspace);
     case ctrlC:
-        return KeyEvent{KeyEvent::Kind::Stop, 0};
+        return one(KeyEvent::Kind::Stop);
     case escape:
         state_ = State::Escape;
-        return std::nullopt;
+        return {};
     default:
         break;
     }
-    if (byte < 0x80) return std::nullopt;  // other controls, ^Z and ^\ among them
+    if (byte < 0x80) return {};  // other controls, ^Z and ^\ among them
     if (byte >= 0xC2 && byte <= 0xDF) {
         codePoint_ = byte & 0x1F;
         continuationsLeft_ = 1;
@@ -101,10 +143,10 @@ std::optional<KeyEvent> KeyDecoder::ground(std::uint8_t byte)
         continuationsLeft_ = 3;
         smallestAllowed_ = 0x10000;
     } else {
-        return std::nullopt;  // a stray continuation or a byte UTF-8 never uses
+        return {};  // a stray continuation or a byte UTF-8 never uses
     }
     state_ = State::Utf8;
-    return std::nullopt;
+    return {};
 }
 
 std::vector<KeyEvent> decodeKeys(std::string_view bytes)
@@ -112,7 +154,8 @@ std::vector<KeyEvent> decodeKeys(std::string_view bytes)
     KeyDecoder decoder;
     std::vector<KeyEvent> events;
     for (const char c : bytes)
-        if (const auto event = decoder.feed(static_cast<std::uint8_t>(c))) events.push_back(*event);
+        for (const KeyEvent& event : decoder.feed(static_cast<std::uint8_t>(c)))
+            events.push_back(event);
     return events;
 }
 

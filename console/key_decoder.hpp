@@ -2,30 +2,51 @@
 
 #include "console/terminal.hpp"
 
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace vek {
 
-// Turns the bytes a UTF-8 terminal sends for typed keys into key events, one
-// byte at a time, holding no more than the sequence in progress:
-// - UTF-8 characters become their code page 437 byte; characters code page
-//   437 has not got, and malformed UTF-8, give nothing;
-// - CR and LF are ENTER, DEL and BS are backspace, Ctrl-C is a stop;
-// - every other control byte, and escape sequences (arrow and function keys,
-//   the markers around a paste), give nothing.
-class KeyDecoder {
+// What one byte gives: nothing, one key, or the few keys a folded character
+// is written with.
+class DecodedKeys {
   public:
-    std::optional<KeyEvent> feed(std::uint8_t byte);
+    void add(const KeyEvent& key) { keys_[count_++] = key; }
+    const KeyEvent* begin() const { return keys_.data(); }
+    const KeyEvent* end() const { return keys_.data() + count_; }
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
 
   private:
-    enum class State { Ground, Escape, ControlSequence, SingleShift, Utf8 };
+    std::array<KeyEvent, 3> keys_{};  // "..." is the longest fold
+    std::size_t count_ = 0;
+};
 
-    std::optional<KeyEvent> ground(std::uint8_t byte);
+// Turns the bytes a UTF-8 terminal sends for typed keys into key events, one
+// byte at a time, holding no more than the sequence in progress:
+// - UTF-8 characters become the code page 437 bytes that write them; a
+//   character nothing writes is refused, malformed UTF-8 gives nothing;
+// - CR and LF are ENTER, DEL and BS are backspace, Ctrl-C is a stop;
+// - every other control byte, and escape sequences (cursor and function keys
+//   of every terminal type, the markers around a paste), give nothing.
+class KeyDecoder {
+  public:
+    DecodedKeys feed(std::uint8_t byte);
+    // A sequence or a character has begun and not ended.
+    bool midSequence() const { return state_ != State::Ground; }
+    // Nothing more came in time: what has begun ends here, giving nothing, so
+    // that keys typed later are keys of their own.
+    void endSequence() { state_ = State::Ground; }
+
+  private:
+    enum class State { Ground, Escape, ControlSequence, LinuxFunctionKey, SingleShift, Utf8 };
+
+    DecodedKeys ground(std::uint8_t byte);
 
     State state_ = State::Ground;
+    bool sequenceHasParameters_ = false;
     char32_t codePoint_ = 0;
     int continuationsLeft_ = 0;
     char32_t smallestAllowed_ = 0;  // refuses overlong forms

@@ -33,6 +33,9 @@ std::optional<std::string> LineEditor::readLine()
             return line;
         case KeyEvent::Kind::Stop:
             return std::nullopt;
+        case KeyEvent::Kind::Refused:
+            terminal_.ringBell();
+            break;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "console/cp437.hpp"
 #include "console/key_decoder.hpp"
+#include "console/size_notice.hpp"
 #include "console/stop_request.hpp"
 #include "console/terminal_check.hpp"
 #include "console/virtual_screen.hpp"
@@ -9,13 +10,18 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <initializer_list>
 #include <poll.h>
+#include <pthread.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #define NCURSES_WIDECHAR 1
@@ -62,15 +68,71 @@ Size windowSize()
 
 extern "C" void onWindowChange(int) {}  // only wakes the key wait, which asks for the size
 
+// A continue after a stop from outside: whoever had the terminal meanwhile (a
+// shell) left its own modes and lines on it.
+volatile std::sig_atomic_t continuedFlag = 0;
+
+extern "C" void onContinue(int)
+{
+    continuedFlag = 1;
+}
+
+// Keys the terminal sends as one sequence arrive together; a sequence still
+// open this long after its last byte was a lone Escape.
+constexpr std::chrono::milliseconds escapeDelay{50};
+// How long a terminal that takes the request to resize its window may take.
+constexpr std::chrono::milliseconds resizeAnswerWait{200};
+
 constexpr std::array<int, 5> crashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-// A crash still gives the terminal back, then ends by its own signal so that it
-// is reported as the crash it is. endwin is no signal-safe call: at this point a
-// best effort beats a raw terminal, and a second fault just ends the program.
+// All a crash handler may use to give the terminal back, filled at start-up: it
+// can call nothing that takes a lock or allocates (a crash inside malloc or in
+// the middle of a refresh would hang there), and it can reach no object, so this
+// one record lives in static storage. 64 bytes hold the three reset strings of
+// every terminal type; longer ones are left out rather than cut.
+struct CrashRestore {
+    termios modes{};
+    bool modesKnown = false;
+    std::array<char, 64> reset{};
+    std::size_t resetLength = 0;
+};
+CrashRestore crashRestore;
+
 extern "C" void onCrash(int signalNumber)
 {
-    endwin();
-    raise(signalNumber);
+    std::size_t written = 0;
+    while (written < crashRestore.resetLength) {
+        const ssize_t count = write(STDOUT_FILENO, crashRestore.reset.data() + written,
+                                    crashRestore.resetLength - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+    if (crashRestore.modesKnown) tcsetattr(STDIN_FILENO, TCSANOW, &crashRestore.modes);
+    raise(signalNumber);  // SA_RESETHAND: now the default, reported as the crash it is
+}
+
+// What the terminal string names, or nothing when the terminal has none.
+const char* capability(const char* name)
+{
+    const char* const text = tigetstr(name);
+    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return nullptr;
+    return text;
+}
+
+void keepCrashRestore(const termios& shellModes)
+{
+    crashRestore.modes = shellModes;
+    crashRestore.modesKnown = true;
+    crashRestore.resetLength = 0;
+    for (const char* const name : {"rmcup", "sgr0", "cnorm"}) {
+        const char* const text = capability(name);
+        if (text == nullptr) continue;
+        const std::size_t length = std::strlen(text);
+        if (crashRestore.resetLength + length > crashRestore.reset.size()) continue;
+        std::memcpy(crashRestore.reset.data() + crashRestore.resetLength, text, length);
+        crashRestore.resetLength += length;
+    }
 }
 
 void catchCrashes(bool catching)
@@ -83,36 +145,39 @@ void catchCrashes(bool catching)
         sigaction(signalNumber, &action, nullptr);
 }
 
-sigset_t wakingSignals()
+void writeAll(std::string_view text)
 {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH})
-        sigaddset(&set, signalNumber);
-    return set;
+    while (!text.empty()) {
+        const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+timespec timespecOf(std::chrono::nanoseconds length)
+{
+    return timespec{static_cast<std::time_t>(length.count() / 1'000'000'000),
+                    static_cast<long>(length.count() % 1'000'000'000)};
 }
 
 // Writes a terminfo string straight to the terminal, once curses has flushed.
-void sendCapability(const char* capability)
+void sendCapability(const char* name)
 {
-    const char* const text = tigetstr(capability);
-    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
-    std::size_t left = std::strlen(text);
-    const char* next = text;
-    while (left > 0) {
-        const ssize_t written = write(STDOUT_FILENO, next, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        next += written;
-        left -= static_cast<std::size_t>(written);
-    }
+    if (const char* const text = capability(name)) writeAll(text);
 }
+
+struct TypedKey {
+    KeyEvent key;
+    bool blind = false;  // typed while the notice stood
+};
 
 }  // namespace
 
 struct NcursesTerminal::Curses {
-    SCREEN* screen = nullptr;
+    SCREEN* terminalScreen = nullptr;
     struct sigaction previousWindowChange {};
+    struct sigaction previousContinue {};
     bool colors = false;
     Size size;
 
@@ -123,13 +188,12 @@ struct NcursesTerminal::Curses {
     bool noticeShown = false;
 
     KeyDecoder decoder;
-    std::array<std::uint8_t, 4096> input{};
-    std::size_t inputNext = 0;
-    std::size_t inputEnd = 0;
-    bool inputTypedBlind = false;  // read while the notice stood
+    std::deque<TypedKey> keys;
+    std::string blindLine;  // typed under the notice since its last ENTER
 
     void start();
-    void followSize();
+    void askForTheScreenSize();
+    void followTerminal();
     void draw(const VirtualScreen& screen);
     void drawCell(int row, int column, const Cell& cell, int cellWidth);
     void drawNotice();
@@ -138,6 +202,9 @@ struct NcursesTerminal::Curses {
     void leavePicture() const;
     // False at the end of keyboard input.
     bool waitForInput();
+    bool readKeys();
+    // A key typed under the notice: X and ENTER leave as X does anywhere.
+    bool leavesBlind(const KeyEvent& key);
 };
 
 void NcursesTerminal::Curses::start()
@@ -149,12 +216,18 @@ void NcursesTerminal::Curses::start()
     action.sa_handler = onWindowChange;
     sigemptyset(&action.sa_mask);
     sigaction(SIGWINCH, &action, &previousWindowChange);
+    action.sa_handler = onContinue;
+    sigaction(SIGCONT, &action, &previousContinue);
 
-    screen = newterm(nullptr, stdout, stdin);
-    if (screen == nullptr) {
+    termios shellModes{};
+    const bool shellModesKnown = tcgetattr(STDIN_FILENO, &shellModes) == 0;
+    terminalScreen = newterm(nullptr, stdout, stdin);
+    if (terminalScreen == nullptr) {
         sigaction(SIGWINCH, &previousWindowChange, nullptr);
+        sigaction(SIGCONT, &previousContinue, nullptr);
         throw NoTerminal("VEK cannot start the terminal.");
     }
+    if (shellModesKnown) keepCrashRestore(shellModes);
     catchCrashes(true);
     // Raw: Ctrl-C comes as a key like any other, ^Z and ^\ are nothing.
     raw();
@@ -174,11 +247,38 @@ void NcursesTerminal::Curses::start()
     }
     curs_set(1);
     size = Size{LINES, COLS};
-    followSize();
+    if (!windowSize().holdsTheScreen()) askForTheScreenSize();
+    followTerminal();
 }
 
-void NcursesTerminal::Curses::followSize()
+// Many terminals open at 80 x 24. Those that take the standard request to
+// resize their window grow before the notice is ever shown; the others ignore
+// it, and a larger side is never made smaller.
+void NcursesTerminal::Curses::askForTheScreenSize()
 {
+    const Size now = windowSize();
+    const std::string request = "\x1b[8;" + std::to_string(std::max(now.rows, screenRows)) + ";" +
+                                std::to_string(std::max(now.columns, screenColumns)) + "t";
+    writeAll(request);
+    const auto deadline = std::chrono::steady_clock::now() + resizeAnswerWait;
+    while (!windowSize().holdsTheScreen() && !stopRequested() &&
+           std::chrono::steady_clock::now() < deadline) {
+        const timespec wait = timespecOf(std::chrono::milliseconds(10));
+        nanosleep(&wait, nullptr);
+    }
+}
+
+void NcursesTerminal::Curses::followTerminal()
+{
+    if (continuedFlag != 0) {
+        continuedFlag = 0;
+        // The modes curses keeps as ours, and every cell drawn again over
+        // whatever was written meanwhile.
+        reset_prog_mode();
+        clearok(curscr, TRUE);
+        shownValid = false;
+        noticeShown = false;
+    }
     const Size now = windowSize();
     if (now == size) return;
     size = now;
@@ -236,11 +336,12 @@ void NcursesTerminal::Curses::drawNotice()
 {
     if (noticeShown) return;
     werase(stdscr);
-    const std::string notice = "VEK needs a terminal of 80 x 25; this one is " +
-                               std::to_string(size.columns) + " x " + std::to_string(size.rows) +
-                               ".";
-    if (size.rows > 0 && size.columns > 0)
-        mvwaddnstr(stdscr, 0, 0, notice.c_str(), std::min<int>(size.columns, notice.size()));
+    const std::vector<std::string> rows = sizeNoticeRows(size.rows, size.columns);
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        const std::string& text = rows[static_cast<std::size_t>(row)];
+        mvwaddnstr(stdscr, row, 0, text.c_str(), static_cast<int>(text.size()));
+    }
+    blindLine.clear();
     curs_set(0);
     clearok(curscr, TRUE);
     wrefresh(stdscr);
@@ -249,30 +350,65 @@ void NcursesTerminal::Curses::drawNotice()
 
 bool NcursesTerminal::Curses::waitForInput()
 {
-    const sigset_t waking = wakingSignals();
+    const sigset_t waking = stopAndWakingSignals();
     sigset_t previous;
     // The signals wait until ppoll, so none can slip in between the look at
-    // the flag and the wait.
-    sigprocmask(SIG_BLOCK, &waking, &previous);
-    if (stopRequested() || !(windowSize() == size)) {
-        sigprocmask(SIG_SETMASK, &previous, nullptr);
+    // the flags and the wait.
+    pthread_sigmask(SIG_BLOCK, &waking, &previous);
+    if (stopRequested() || continuedFlag != 0 || !(windowSize() == size)) {
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
         return true;
     }
     pollfd keyboard{STDIN_FILENO, POLLIN, 0};
-    const int ready = ppoll(&keyboard, 1, nullptr, &previous);
+    const timespec delay = timespecOf(escapeDelay);
+    const int ready = ppoll(&keyboard, 1, decoder.midSequence() ? &delay : nullptr, &previous);
     const int pollError = errno;
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (ready == 0) {
+        // Nothing followed in time: keys typed from now on are keys of their own.
+        decoder.endSequence();
+        return true;
+    }
     if (ready < 0) return pollError == EINTR || pollError == EAGAIN;
     if ((keyboard.revents & POLLNVAL) != 0) return false;
+    return readKeys();
+}
+
+bool NcursesTerminal::Curses::readKeys()
+{
+    std::array<std::uint8_t, 4096> input{};
     const ssize_t count = read(STDIN_FILENO, input.data(), input.size());
     if (count > 0) {
-        inputNext = 0;
-        inputEnd = static_cast<std::size_t>(count);
-        inputTypedBlind = !size.holdsTheScreen();
+        const bool blind = !size.holdsTheScreen();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+            for (const KeyEvent& key : decoder.feed(input[i]))
+                keys.push_back(TypedKey{key, blind});
         return true;
     }
     // 0 or EIO: the terminal has gone.
     return count < 0 && (errno == EINTR || errno == EAGAIN);
+}
+
+bool NcursesTerminal::Curses::leavesBlind(const KeyEvent& key)
+{
+    switch (key.kind) {
+    case KeyEvent::Kind::Character:
+        if (blindLine.size() < 2) blindLine += static_cast<char>(key.byte);
+        return false;
+    case KeyEvent::Kind::Backspace:
+        if (!blindLine.empty()) blindLine.pop_back();
+        return false;
+    case KeyEvent::Kind::Enter: {
+        const bool leave = blindLine == "x" || blindLine == "X";
+        blindLine.clear();
+        return leave;
+    }
+    case KeyEvent::Kind::Stop:
+        return true;
+    case KeyEvent::Kind::Refused:
+        return false;
+    }
+    return false;
 }
 
 NcursesTerminal::NcursesTerminal() : curses_(std::make_unique<Curses>())
@@ -311,13 +447,14 @@ NcursesTerminal::~NcursesTerminal()
     catchCrashes(false);
     endwin();
     curses_->leavePicture();
-    delscreen(curses_->screen);
+    delscreen(curses_->terminalScreen);
     sigaction(SIGWINCH, &curses_->previousWindowChange, nullptr);
+    sigaction(SIGCONT, &curses_->previousContinue, nullptr);
 }
 
 void NcursesTerminal::show(const VirtualScreen& screen)
 {
-    curses_->followSize();
+    curses_->followTerminal();
     if (!curses_->size.holdsTheScreen()) {
         curses_->drawNotice();
         return;
@@ -332,21 +469,45 @@ KeyEvent NcursesTerminal::nextKey(const VirtualScreen& screen)
     for (;;) {
         if (stopRequested()) return KeyEvent{KeyEvent::Kind::Stop, 0};
         show(screen);
-        while (curses.inputNext < curses.inputEnd) {
-            const auto key = curses.decoder.feed(curses.input[curses.inputNext++]);
-            if (!key) continue;
-            if (key->kind == KeyEvent::Kind::Stop) {
+        while (!curses.keys.empty()) {
+            const TypedKey typed = curses.keys.front();
+            curses.keys.pop_front();
+            // Keys typed while the notice stood answer nothing they could see.
+            if (typed.key.kind == KeyEvent::Kind::Stop ||
+                (typed.blind && curses.leavesBlind(typed.key))) {
                 requestStop();
-                return *key;
+                return KeyEvent{KeyEvent::Kind::Stop, 0};
             }
-            // Keys typed while the notice stood were typed blind: guesses.
-            if (!curses.inputTypedBlind) return *key;
+            if (!typed.blind) return typed.key;
         }
         if (!curses.waitForInput()) {
             requestStop();
             return KeyEvent{KeyEvent::Kind::Stop, 0};
         }
     }
+}
+
+void NcursesTerminal::ringBell()
+{
+    beep();
+}
+
+void NcursesTerminal::keepUpWhileWaiting(const VirtualScreen& screen)
+{
+    Curses& curses = *curses_;
+    show(screen);
+    for (;;) {
+        pollfd keyboard{STDIN_FILENO, POLLIN, 0};
+        if (poll(&keyboard, 1, 0) <= 0) break;
+        if ((keyboard.revents & POLLNVAL) != 0 || !curses.readKeys()) {
+            requestStop();
+            break;
+        }
+    }
+    for (const TypedKey& typed : curses.keys)
+        if (typed.key.kind == KeyEvent::Kind::Stop) requestStop();
+    curses.keys.clear();
+    curses.blindLine.clear();
 }
 
 void NcursesTerminal::handOver()

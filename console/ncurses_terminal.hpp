@@ -18,7 +18,8 @@ class NoTerminal : public std::runtime_error {
 // The virtual screen on a real terminal through ncursesw: the 80 x 25 screen at
 // the top left, every code page 437 byte drawn as its Unicode character, the PC
 // colours mapped to the terminal's. Keys are read raw, so Ctrl-C arrives as a
-// key and ^Z and ^\ are ignored.
+// key and ^Z and ^\ are ignored. After a stop from outside, the continue puts
+// the terminal back into the program's modes and draws everything again.
 class NcursesTerminal : public Terminal {
   public:
     NcursesTerminal();  // throws NoTerminal
@@ -30,6 +31,8 @@ class NcursesTerminal : public Terminal {
     KeyEvent nextKey(const VirtualScreen& screen) override;
     void handOver() override;
     void resumeAfterHandOver() override;
+    void ringBell() override;
+    void keepUpWhileWaiting(const VirtualScreen& screen) override;
 
   private:
     struct Curses;

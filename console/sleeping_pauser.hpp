@@ -13,6 +13,7 @@ class SleepingPauser : public Pauser {
     static constexpr std::chrono::microseconds stepLength{50};
 
     void pause(double steps) override;
+    void pauseWatching(double steps, const std::function<void()>& meanwhile) override;
 };
 
 }  // namespace vek

@@ -1,7 +1,7 @@
 #include "console/stop_request.hpp"
 
-#include <csignal>
 #include <initializer_list>
+#include <pthread.h>
 
 namespace vek {
 
@@ -14,6 +14,8 @@ extern "C" void onStopSignal(int)
     stopFlag = 1;
 }
 
+constexpr std::initializer_list<int> stopSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 }  // namespace
 
 void installStopHandlers()
@@ -24,7 +26,7 @@ void installStopHandlers()
     // No SA_RESTART: a blocked read or sleep comes back at once and sees the flag.
     action.sa_flags = 0;
     // SIGQUIT ends the drill like SIGTERM: its default would leave a core and a raw terminal.
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    for (const int signalNumber : stopSignals)
         sigaction(signalNumber, &action, nullptr);
 }
 
@@ -36,6 +38,28 @@ bool stopRequested()
 void requestStop()
 {
     stopFlag = 1;
+}
+
+sigset_t stopAndWakingSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : stopSignals)
+        sigaddset(&set, signalNumber);
+    sigaddset(&set, SIGWINCH);
+    sigaddset(&set, SIGCONT);
+    return set;
+}
+
+BlockedStopSignals::BlockedStopSignals()
+{
+    const sigset_t blocked = stopAndWakingSignals();
+    pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
+}
+
+BlockedStopSignals::~BlockedStopSignals()
+{
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 }  // namespace vek

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+
 namespace vek {
 
 // Ctrl-C, SIGTERM and SIGHUP only raise a flag; the key loop, pauses and tones
@@ -7,5 +9,23 @@ namespace vek {
 void installStopHandlers();
 bool stopRequested();
 void requestStop();  // the end of keyboard input counts the same
+
+// The signals that stop the program or wake its key wait (a resize, a
+// continue after a stop).
+sigset_t stopAndWakingSignals();
+
+// While it lives, the calling thread takes none of those signals. Threads
+// started meanwhile (sound plugins start their own) keep the block for good,
+// so every such signal reaches the thread that waits for keys and wakes it.
+class BlockedStopSignals {
+  public:
+    BlockedStopSignals();
+    ~BlockedStopSignals();
+    BlockedStopSignals(const BlockedStopSignals&) = delete;
+    BlockedStopSignals& operator=(const BlockedStopSignals&) = delete;
+
+  private:
+    sigset_t previous_;
+};
 
 }  // namespace vek

@@ -15,10 +15,12 @@ constexpr std::chrono::milliseconds longestChunk{50};
 
 }  // namespace
 
-bool sleepUntilUnlessStopped(std::chrono::steady_clock::time_point deadline)
+bool sleepUntilUnlessStopped(std::chrono::steady_clock::time_point deadline,
+                             const std::function<void()>& meanwhile)
 {
     using namespace std::chrono;
-    for (;;) {
+    for (bool woken = false;; woken = true) {
+        if (woken && meanwhile) meanwhile();
         if (stopRequested()) return false;
         const auto now = steady_clock::now();
         if (now >= deadline) return true;

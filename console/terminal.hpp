@@ -11,7 +11,8 @@ struct KeyEvent {
         Character,  // a printable code page 437 byte
         Enter,
         Backspace,
-        Stop,  // Ctrl-C, a terminating signal, a hang-up or the end of input
+        Stop,     // Ctrl-C, a terminating signal, a hang-up or the end of input
+        Refused,  // a character code page 437 cannot write: nothing goes into the line
     };
     Kind kind = Kind::Stop;
     std::uint8_t byte = 0;
@@ -30,6 +31,13 @@ class Terminal {
     virtual void handOver() = 0;
     // The hand-over failed: back to the drill's own modes.
     virtual void resumeAfterHandOver() = 0;
+    // A key was refused.
+    virtual void ringBell() {}
+    // Called often while a counted pause or a tone runs, and once at its end:
+    // the screen follows a resize or a return from a stop at once, and what was
+    // typed meanwhile is read and thrown away, since no one saw what it would
+    // answer. A stop among it still counts.
+    virtual void keepUpWhileWaiting(const VirtualScreen& screen) { static_cast<void>(screen); }
 };
 
 }  // namespace vek

@@ -1,7 +1,7 @@
 // The key decoder, UTF-8 in, code page 437 out. For every character it gives,
-// the bytes just fed must be that character's UTF-8 form, and UTF-8 to code
-// page 437 to UTF-8 is the identity; no control byte ever comes out as a
-// character. The other way round, the input read as code page 437 text and
+// the bytes just fed must end with a UTF-8 form that folds to it, and what code
+// page 437 has goes UTF-8 to 437 to UTF-8 unchanged; no control byte ever comes
+// out as a character. The other way round, the input read as code page 437 text and
 // sent as UTF-8 must come out as the same bytes.
 #include "console/key_decoder.hpp"
 
@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,22 @@ bool sameEvents(const std::vector<KeyEvent>& a, const std::vector<KeyEvent>& b)
     return true;
 }
 
+// The character whose UTF-8 form ends what was fed, if any.
+std::optional<char32_t> lastCharacter(std::string_view fed)
+{
+    for (std::size_t length = 1; length <= 4 && length <= fed.size(); ++length) {
+        const std::string_view tail = fed.substr(fed.size() - length);
+        if ((static_cast<std::uint8_t>(tail.front()) & 0xC0) == 0x80) continue;
+        // Decoded by hand: the decoder is what is under test.
+        char32_t code = static_cast<std::uint8_t>(tail.front());
+        if (length > 1) code &= 0x3F >> (length - 1);
+        for (std::size_t i = 1; i < length; ++i)
+            code = (code << 6) | (static_cast<std::uint8_t>(tail[i]) & 0x3F);
+        if (utf8Of(code) == tail) return code;
+    }
+    return std::nullopt;
+}
+
 void checkEvent(const KeyEvent& event, std::string_view fed)
 {
     const auto last = static_cast<std::uint8_t>(fed.back());
@@ -39,8 +56,18 @@ void checkEvent(const KeyEvent& event, std::string_view fed)
         require(event.byte != 0, "byte 0 is never a character");
         const char32_t shown = cp437ToUnicode(event.byte);
         require(!isControl(shown), "no control comes out as a character");
-        require(fed.ends_with(utf8Of(shown)), "the character is the UTF-8 just fed");
-        require(unicodeToCp437(shown) == event.byte, "UTF-8 to 437 to UTF-8 is the identity");
+        const auto typed = lastCharacter(fed);
+        require(typed.has_value(), "a character comes from the UTF-8 just fed");
+        const auto written = foldToCp437(*typed);
+        require(written && written->find(static_cast<char>(event.byte)) != std::string::npos,
+                "the character is one the typed character folds to");
+        if (unicodeToCp437(*typed) && *typed != U'\u00A0')
+            require(unicodeToCp437(*typed) == event.byte, "UTF-8 to 437 to UTF-8 is the identity");
+        break;
+    }
+    case KeyEvent::Kind::Refused: {
+        const auto typed = lastCharacter(fed);
+        require(typed && !foldToCp437(*typed), "only a character nothing writes is refused");
         break;
     }
     case KeyEvent::Kind::Enter:
@@ -63,7 +90,8 @@ void checkCp437Text(std::string_view text)
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte == 0) continue;  // shows as a blank, and a typed blank is 32
         sent += utf8Of(cp437ToUnicode(byte));
-        expected.push_back({KeyEvent::Kind::Character, byte});
+        // Byte 255 shows as a no-break space, which is typed as the blank it looks like.
+        expected.push_back({KeyEvent::Kind::Character, byte == 255 ? std::uint8_t{' '} : byte});
     }
     require(sameEvents(decodeKeys(sent), expected), "437 text sent as UTF-8 comes back whole");
 }
@@ -79,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KeyDecoder decoder;
     std::vector<KeyEvent> events;
     for (std::size_t i = 0; i < input.size(); ++i) {
-        if (const auto event = decoder.feed(static_cast<std::uint8_t>(input[i]))) {
-            checkEvent(*event, input.substr(0, i + 1));
-            events.push_back(*event);
+        for (const KeyEvent& event : decoder.feed(static_cast<std::uint8_t>(input[i]))) {
+            checkEvent(event, input.substr(0, i + 1));
+            events.push_back(event);
         }
     }
     require(sameEvents(decodeKeys(input), events), "a run of bytes decodes as fed one by one");

@@ -10,7 +10,7 @@ namespace {
 
 using Kind = KeyEvent::Kind;
 
-// The events as a text: a byte for each character, and <E>, <B>, <S> for the rest.
+// The events as a text: a byte for each character, and <E>, <B>, <S>, <R> for the rest.
 std::string described(std::string_view bytes)
 {
     std::string text;
@@ -27,6 +27,9 @@ std::string described(std::string_view bytes)
             break;
         case Kind::Stop:
             text += "<S>";
+            break;
+        case Kind::Refused:
+            text += "<R>";
             break;
         }
     }
@@ -75,10 +78,54 @@ TEST(KeyDecoder, IgnoresEscapeSequencesButNotTheKeysAfterThem)
         {"sequence broken off by ENTER", "\x1b[12\r", "<E>"},
         {"sequence broken off by Ctrl-C", "\x1b[1;\x03", "<S>"},
         {"two escapes", "\x1b\x1b[Ax", "x"},
+        {"Linux console F1 and F5", "\x1b[[A\x1b[[Ex", "x"},
+        {"rxvt shifted Delete and Insert", "\x1b[3$\x1b[2$x", "x"},
+        {"rxvt control F1", "\x1b[11^x", "x"},
+        {"modified application key", "\x1bO2Px", "x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(described(c.bytes), c.events);
+    }
+}
+
+TEST(KeyDecoder, FoldsLettersCodePage437LacksTheWayTheMaterialWritesThem)
+{
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        std::string events;
+    };
+    const Case cases[] = {
+        {"capital A grave", "\xc3\x80 bient\xc3\xb4t", "A bient\x93t"},
+        {"typographic apostrophe", "S\xe2\x80\x99il", "S'il"},
+        {"no-break space", "oui\xc2\xa0!", "oui !"},
+        {"narrow no-break space", "oui\xe2\x80\xaf!", "oui !"},
+        {"oe ligature", "c\xc5\x93ur \xc5\x92uvre", "coeur OEuvre"},
+        {"quotes", "\xe2\x80\x9cmot\xe2\x80\x9d", "\"mot\""},
+        {"ellipsis", "et\xe2\x80\xa6", "et..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(described(c.bytes), c.events);
+    }
+}
+
+TEST(KeyDecoder, AnEndedSequenceLeavesTheKeysAfterItAlone)
+{
+    // A lone Escape, then nothing in time, then letters typed later.
+    for (const std::string_view later : {"Oui", "[abc", "Ohm"}) {
+        SCOPED_TRACE(std::string(later));
+        KeyDecoder decoder;
+        EXPECT_TRUE(decoder.feed(0x1b).empty());
+        EXPECT_TRUE(decoder.midSequence());
+        decoder.endSequence();
+        std::string typed;
+        for (const char c : later)
+            for (const KeyEvent& key : decoder.feed(static_cast<std::uint8_t>(c)))
+                typed += static_cast<char>(key.byte);
+        EXPECT_EQ(typed, later);
+        EXPECT_FALSE(decoder.midSequence());
     }
 }
 
@@ -93,11 +140,11 @@ TEST(KeyDecoder, RefusesWhatCodePage437LacksAndMalformedUtf8)
         {"euro sign",
          "a\xe2\x82\xac"
          "b",
-         "ab"},
+         "a<R>b"},
         {"emoji",
          "a\xf0\x9f\x98\x80"
          "b",
-         "ab"},
+         "a<R>b"},
         {"C1 control U+0085",
          "a\xc2\x85"
          "b",
@@ -140,8 +187,10 @@ TEST(KeyDecoder, RefusesWhatCodePage437LacksAndMalformedUtf8)
 
 TEST(KeyDecoder, EveryCharacterOfCodePage437TypedGivesItsByte)
 {
-    // Code 0 shows as a blank and is never typed.
-    for (int byte = 1; byte < 256; ++byte) {
+    // Code 0 shows as a blank and is never typed; 255 shows as a no-break
+    // space, typed as the blank it looks like.
+    EXPECT_EQ(described(utf8Of(cp437ToUnicode(255))), " ");
+    for (int byte = 1; byte < 255; ++byte) {
         const char32_t character = cp437ToUnicode(static_cast<std::uint8_t>(byte));
         SCOPED_TRACE(byte);
         const auto events = decodeKeys(utf8Of(character));
@@ -163,9 +212,11 @@ TEST(KeyDecoder, StaysInStepThroughALongPaste)
     KeyDecoder decoder;
     std::size_t characters = 0;
     for (const char c : paste)
-        if (decoder.feed(static_cast<std::uint8_t>(c))) ++characters;
+        characters += decoder.feed(static_cast<std::uint8_t>(c)).size();
     EXPECT_EQ(characters, 200000u);
-    EXPECT_EQ(decoder.feed('\r')->kind, Kind::Enter);
+    const DecodedKeys enter = decoder.feed('\r');
+    ASSERT_EQ(enter.size(), 1u);
+    EXPECT_EQ(enter.begin()->kind, Kind::Enter);
 }
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 namespace vek::realterm {
@@ -157,6 +158,20 @@ bool reachUnitPrompt(PtySession& session)
     if (!session.waitForText(5, 27, "Veltoring French Structure")) return false;
     session.type("\r");
     return session.waitForText(18, 31, "Select Unit by Number");
+}
+
+bool blockedInSleep(pid_t pid)
+{
+    const std::string folder = "/proc/" + std::to_string(pid) + "/";
+    std::string wchan;
+    std::getline(std::ifstream(folder + "wchan"), wchan);
+    if (wchan.find("nanosleep") != std::string::npos) return true;
+    long number = -1;
+    std::ifstream(folder + "syscall") >> number;
+#ifdef SYS_nanosleep
+    if (number == SYS_nanosleep) return true;
+#endif
+    return number == SYS_clock_nanosleep;
 }
 
 std::vector<std::string> openDescriptors(pid_t pid)

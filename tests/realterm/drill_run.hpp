@@ -34,6 +34,9 @@ void expectMainMenu(const PtySession& session);
 // 1 at the menu, ENTER at the set-number prompt. False when a screen never came.
 bool reachUnitPrompt(PtySession& session);
 
+// Blocked in a sleep: a counted pause, or a tone where there is no sound device.
+bool blockedInSleep(pid_t pid);
+
 // The descriptors the process holds open, by number, sorted.
 std::vector<std::string> openDescriptors(pid_t pid);
 

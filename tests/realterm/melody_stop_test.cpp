@@ -1,10 +1,8 @@
 #include "realterm/drill_run.hpp"
 
 #include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/syscall.h>
 
 namespace vek::realterm {
 
@@ -24,21 +22,6 @@ std::string unitBytes()
     for (std::size_t item = 0; item < answers.size(); ++item)
         bytes += question(item) + "\r\n" + answers[item] + "\r\np\r\n";
     return bytes;
-}
-
-// Blocked in a sleep: without a sound device a tone keeps its time this way.
-bool sleeping(pid_t pid)
-{
-    const std::string folder = "/proc/" + std::to_string(pid) + "/";
-    std::string wchan;
-    std::getline(std::ifstream(folder + "wchan"), wchan);
-    if (wchan.find("nanosleep") != std::string::npos) return true;
-    long number = -1;
-    std::ifstream(folder + "syscall") >> number;
-#ifdef SYS_nanosleep
-    if (number == SYS_nanosleep) return true;
-#endif
-    return number == SYS_clock_nanosleep;
 }
 
 }  // namespace
@@ -74,7 +57,7 @@ TEST(MelodyStop, SigtermInTheMiddleOfAMelodyEndsAsXWithinASecond)
     const std::size_t shownBefore = session.bytesRead();
     session.type("\r");
     ASSERT_TRUE(session.waitUntil(
-        [&] { return session.bytesTakenIn() > takenBefore && sleeping(session.pid()); }));
+        [&] { return session.bytesTakenIn() > takenBefore && blockedInSleep(session.pid()); }));
     session.sendSignal(SIGTERM);
     expectEndsAsX(session, 1s);
     // The signal came while the melody played, not after it had led back to the menu.

@@ -338,6 +338,21 @@ termios PtySession::slaveModes() const
     return modes;
 }
 
+void PtySession::setSlaveModes(const termios& modes)
+{
+    tcsetattr(slave_, TCSANOW, &modes);
+}
+
+void PtySession::writeFromOutside(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(slave_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) fail("write to the terminal from outside");
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
 std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

@@ -97,6 +97,10 @@ class PtySession {
     std::optional<Exit> waitExit(std::chrono::milliseconds limit = 5s);
     // The terminal's modes, read through a slave descriptor the harness keeps.
     termios slaveModes() const;
+    // What another program on the same terminal does, a shell while this one is
+    // stopped: its own modes, its own lines.
+    void setSlaveModes(const termios& modes);
+    void writeFromOutside(std::string_view bytes);
     const termios& modesBeforeStart() const { return modesBeforeStart_; }
 
   private:

@@ -32,6 +32,9 @@ class ScriptedTerminal : public Terminal {
     KeyEvent nextKey(const VirtualScreen& screen) override;
     void handOver() override { ++handOvers; }
     void resumeAfterHandOver() override { ++resumes; }
+    void ringBell() override { ++bells; }
+    // Scripted keys are typed at prompts, never during a wait: nothing to drop.
+    void keepUpWhileWaiting(const VirtualScreen&) override { ++waitsKeptUp; }
 
     std::deque<KeyEvent> keys;
     std::vector<VirtualScreen> screensAtKeys;     // one per ENTER, as it was when ENTER came
@@ -43,6 +46,8 @@ class ScriptedTerminal : public Terminal {
     VirtualScreen lastShown;
     int handOvers = 0;
     int resumes = 0;
+    int bells = 0;
+    int waitsKeptUp = 0;
 };
 
 struct Tone {
