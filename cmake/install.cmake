@@ -22,10 +22,7 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/tools/vek.in ${PROJECT_BINARY_DIR}/start-command/vek @ONLY)
 
 install(PROGRAMS ${PROJECT_BINARY_DIR}/start-command/vek DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tavrin vek-tool RUNTIME DESTINATION ${VEK_PROGRAM_DIR})
-if(TARGET quilmar)
-  install(TARGETS quilmar RUNTIME DESTINATION ${VEK_PROGRAM_DIR})
-endif()
+install(TARGETS tavrin quilmar vek-tool RUNTIME DESTINATION ${VEK_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/tools/data-folder.sh DESTINATION ${VEK_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${VEK_SAMPLE_DIR})
 # The manual page names the samples where this install puts them: the prefix
