@@ -2,16 +2,12 @@
 
 #include "console/line_editor.hpp"
 #include "console/log_file.hpp"
-#include "console/name_listing.hpp"
-#include "console/name_lookup.hpp"
 #include "console/text_file.hpp"
 #include "console/virtual_screen.hpp"
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace vek {
 
@@ -67,20 +63,11 @@ class Console {
     // For the material's own readers and savers, which open their files beside
     // this channel.
     FileSystem& fileSystem() { return backends_.fileSystem; }
-    std::vector<std::string> fileNames() { return usableNames(backends_.fileSystem); }
-    std::optional<std::string> findFile(std::string_view name)
-    {
-        return findName(backends_.fileSystem, name);
-    }
     // A log never disturbs a lesson: appending throws nothing.
     bool appendRecord(std::string_view name, std::string_view record,
                       std::string_view headerWhenNew)
     {
         return appendToLog(backends_.fileSystem, name, record, headerWhenNew);
-    }
-    std::optional<std::string> readLogBytes(std::string_view name, std::size_t maxBytes)
-    {
-        return readLog(backends_.fileSystem, name, maxBytes);
     }
 
     // Programs

@@ -1,19 +1,14 @@
 #include "drill/editor/progress_screen.hpp"
 
 #include "console/console.hpp"
-#include "console/run_failure.hpp"
 #include "drill/frame/drill_state.hpp"
 #include "drill/frame/escape_check.hpp"
-#include "material/file_names.hpp"
 #include "material/progress/local_time.hpp"
-#include "material/progress/pass_log.hpp"
+#include "material/progress/progress_folder.hpp"
 #include "material/progress/progress_table.hpp"
 #include "material/progress/score_chart.hpp"
-#include "material/progress/unit_progress.hpp"
 
-#include <array>
 #include <ctime>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -50,68 +45,6 @@ constexpr int unitColumn = 3;
 constexpr int firstChartRow = 5;
 constexpr int missedHeadingRow = 18;
 constexpr std::size_t missedShown = 4;
-constexpr std::size_t maxLogBytes = 64 * 1024 * 1024;
-
-struct Progress {
-    std::vector<PassRecord> passes;
-    std::vector<UnitProgress> units;
-    std::size_t badLines = 0;
-    bool logUnreadable = false;
-    std::string now;
-};
-
-Progress readProgress(Console& console)
-{
-    Progress progress;
-    try {
-        if (const auto bytes = console.readLogBytes(passLogName, maxLogBytes)) {
-            PassLogReading reading = readPassLog(*bytes);
-            progress.passes = std::move(reading.passes);
-            progress.badLines = reading.badLines;
-        }
-    } catch (const RunFailure&) {
-        progress.logUnreadable = true;
-    }
-    progress.units = progressByUnit(progress.passes, console.fileNames());
-    progress.now = localTimeText(std::time(nullptr));
-    return progress;
-}
-
-// Titles come from each set's list, read once; a set without a readable list
-// has no titles.
-class Titles {
-  public:
-    explicit Titles(Console& console) : console_(console) {}
-
-    std::string of(std::string_view unitText)
-    {
-        const auto place = titlePlaceOf(unitText);
-        if (!place) return {};
-        auto found = sets_.find(place->set);
-        if (found == sets_.end()) found = sets_.emplace(place->set, read(place->set)).first;
-        return found->second[place->place];
-    }
-
-  private:
-    std::array<std::string, 20> read(int set)
-    {
-        std::array<std::string, 20> titles;
-        try {
-            console_.openInput(titleListFileName(std::to_string(set)));
-            for (std::string& title : titles) {
-                if (console_.atEnd()) break;
-                title = console_.readField();
-            }
-            console_.close();
-        } catch (const RunFailure&) {
-            console_.close();
-        }
-        return titles;
-    }
-
-    Console& console_;
-    std::map<int, std::array<std::string, 20>> sets_;
-};
 
 std::string badLinesNote(std::size_t badLines)
 {
@@ -119,8 +52,8 @@ std::string badLinesNote(std::size_t badLines)
            " of the log could not be read and " + (badLines == 1 ? "was" : "were") + " left out.";
 }
 
-void drawListPage(Console& console, const Progress& progress, Titles& titles, std::size_t page,
-                  std::size_t pageCount)
+void drawListPage(Console& console, const FolderProgress& progress, UnitTitles& titles,
+                  std::string_view now, std::size_t page, std::size_t pageCount)
 {
     console.clearScreen();
     console.locate(2, titleColumn);
@@ -134,7 +67,7 @@ void drawListPage(Console& console, const Progress& progress, Titles& titles, st
         if (index >= progress.units.size()) break;
         const UnitProgress& unit = progress.units[index];
         console.locate(firstUnitRow + static_cast<int>(row), 1);
-        console.printText(progressRow(unit, titles.of(unit.unitText), progress.now));
+        console.printText(progressRow(unit, titles.of(unit.unitText), now));
     }
     console.locate(noteRow, 1);
     if (progress.logUnreadable)
@@ -145,21 +78,16 @@ void drawListPage(Console& console, const Progress& progress, Titles& titles, st
         console.printText(badLinesNote(progress.badLines));
 }
 
-void showUnitPage(Console& console, const Progress& progress, Titles& titles,
-                  const std::string& unitText)
+void showUnitPage(Console& console, const FolderProgress& progress, UnitTitles& titles,
+                  std::string_view now, const std::string& unitText)
 {
-    // A unit without file or pass is shown all the same, as never drilled.
-    UnitProgress unknown;
-    unknown.unitFile = unitFileName(unitText);
-    unknown.unitText = unitText;
-    const UnitProgress* found = findUnit(progress.units, unitText);
-    const UnitProgress& unit = found ? *found : unknown;
+    const UnitProgress unit = unitNamed(progress, unitText);
 
     console.clearScreen();
     console.locate(2, unitColumn);
     console.printText(std::string(unitLabel) + unit.unitText + "   " + titles.of(unit.unitText));
     console.locate(3, unitColumn);
-    console.printText(unitFigures(unit, progress.now));
+    console.printText(unitFigures(unit, now));
     const auto chart = scoreChart(unit.scores);
     for (std::size_t row = 0; row < chart.size(); ++row) {
         console.locate(firstChartRow + static_cast<int>(row), unitColumn);
@@ -184,12 +112,13 @@ void runProgressScreen(Console& console, DrillState& state)
 {
     // A failure here (the folder cannot be listed) leads back to the menu.
     state.fileContext = FileContext::None;
-    const Progress progress = readProgress(console);
-    Titles titles(console);
+    const FolderProgress progress = readFolderProgress(console.fileSystem());
+    const std::string now = localTimeText(std::time(nullptr));
+    UnitTitles titles(console.fileSystem());
     const std::size_t pageCount =
         std::max<std::size_t>(1, (progress.units.size() + rowsPerPage - 1) / rowsPerPage);
     for (std::size_t page = 0; page < pageCount;) {
-        drawListPage(console, progress, titles, page, pageCount);
+        drawListPage(console, progress, titles, now, page, pageCount);
         console.locate(promptRow, 1);
         const bool lastPage = page + 1 == pageCount;
         const std::string typed = console.promptInput(lastPage ? lastPagePrompt : nextPagePrompt,
@@ -198,7 +127,7 @@ void runProgressScreen(Console& console, DrillState& state)
         if (typed.empty())
             ++page;
         else
-            showUnitPage(console, progress, titles, typed);  // then this page again
+            showUnitPage(console, progress, titles, now, typed);  // then this page again
     }
 }
 

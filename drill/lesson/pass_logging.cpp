@@ -1,6 +1,7 @@
 #include "drill/lesson/pass_logging.hpp"
 
 #include "console/console.hpp"
+#include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
 #include "drill/frame/drill_state.hpp"
 #include "material/file_names.hpp"
@@ -18,7 +19,7 @@ std::string unitFileOnDisk(Console& console, const std::string& unitText)
 {
     const std::string name = unitFileName(unitText);
     try {
-        return console.findFile(name).value_or(name);
+        return findName(console.fileSystem(), name).value_or(name);
     } catch (const RunFailure&) {
         return name;
     }

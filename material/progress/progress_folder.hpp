@@ -1,0 +1,44 @@
+#pragma once
+
+#include "material/progress/pass_record.hpp"
+#include "material/progress/unit_progress.hpp"
+#include "material/unit/title_list_file.hpp"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+class FileSystem;
+
+// What the working folder tells of the learner's progress: its log of passes
+// and its unit files.
+struct FolderProgress {
+    std::vector<PassRecord> passes;
+    std::vector<UnitProgress> units;
+    std::size_t badLines = 0;    // lines of the log skipped
+    bool logUnreadable = false;  // a log that is there but is no file, or fails to read
+};
+
+// A folder that cannot be listed throws RunFailure (Other).
+FolderProgress readFolderProgress(FileSystem& fileSystem);
+
+// The unit the typed text names; one never drilled when the folder knows none.
+UnitProgress unitNamed(const FolderProgress& progress, std::string_view unitText);
+
+// Titles from each set's list, each list read once; a unit outside the sets or
+// a set without a list has none.
+class UnitTitles {
+  public:
+    explicit UnitTitles(FileSystem& fileSystem) : fileSystem_(fileSystem) {}
+    std::string of(std::string_view unitText);
+
+  private:
+    FileSystem& fileSystem_;
+    std::map<int, TitleReading> sets_;
+};
+
+}  // namespace vek
