@@ -3,15 +3,25 @@
 #include "console/pcm_device.hpp"
 
 #include <memory>
+#include <string>
 
 struct _snd_pcm;
 
 namespace vek {
 
-// ALSA's "default" playback device. ALSA's own messages are kept off the
-// screen: a missing sound card is not the learner's business.
+class AlsaLibrary;
+
+// ALSA's "default" playback device. libasound is loaded at the first open;
+// where it cannot be, every open fails and the speaker stays silent. ALSA's
+// own messages are kept off the screen: a missing sound card is not the
+// learner's business.
 class AlsaPcm : public PcmDevice {
   public:
+    explicit AlsaPcm(std::string libraryName = "libasound.so.2");
+    ~AlsaPcm() override;
+    AlsaPcm(const AlsaPcm&) = delete;
+    AlsaPcm& operator=(const AlsaPcm&) = delete;
+
     int open() override;
     int setParameters(unsigned rate, unsigned latencyMicroseconds) override;
     long write(std::span<const std::int16_t> frames) override;
@@ -26,8 +36,11 @@ class AlsaPcm : public PcmDevice {
 
   private:
     struct Closer {
+        const AlsaLibrary* library;
         void operator()(_snd_pcm* pcm) const;
     };
+    const std::string libraryName_;
+    std::unique_ptr<const AlsaLibrary> library_;
     std::unique_ptr<_snd_pcm, Closer> pcm_;
 };
 

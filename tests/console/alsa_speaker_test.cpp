@@ -436,5 +436,18 @@ TEST_F(AlsaFileDeviceTest, WithNoDefaultDeviceTheToneTakesItsTimeAndNothingIsPri
     EXPECT_EQ(workDir.readFile("stderr.txt"), "");
 }
 
+TEST(AlsaPcm, WithoutTheSoundLibraryEveryOpenFailsAndAMelodyIsSilentAndOnTime)
+{
+    auto device = std::make_unique<AlsaPcm>("libasound-not-installed.so.2");
+    EXPECT_EQ(device->open(), -ENOENT);
+    EXPECT_EQ(device->write(std::vector<std::int16_t>(8)), -EBADFD);
+    AlsaSpeaker speaker(std::move(device));
+    const auto start = std::chrono::steady_clock::now();
+    playAll(speaker, shortMelody);
+    const double elapsed = secondsSince(start);
+    EXPECT_GE(elapsed, shortMelodyTicks / ticksPerSecond - 0.001);
+    EXPECT_LT(elapsed, shortMelodyTicks / ticksPerSecond + 1.0);
+}
+
 }  // namespace
 }  // namespace vek

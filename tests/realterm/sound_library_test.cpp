@@ -1,0 +1,114 @@
+#include "realterm/drill_run.hpp"
+
+#include <csignal>
+#include <dlfcn.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <link.h>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+
+namespace vek::realterm {
+
+namespace {
+
+constexpr std::string_view answers = "abcdefghijklnopqtuvw";
+
+std::string question(std::size_t item)
+{
+    return "question " + std::to_string(item + 1);
+}
+
+// A unit answered right throughout, with rewards that do not wait.
+void prepareForASerenade(DrillRun& run)
+{
+    run.writeFile("Vek.dat", "7,0,0,33,\"E\"\r\n");
+    std::string unit;
+    for (std::size_t item = 0; item < answers.size(); ++item)
+        unit += question(item) + "\r\n" + answers[item] + "\r\np\r\n";
+    run.writeFile("FR1.DAT", unit);
+    run.writeFile("asound.conf", "pcm.!default { type null }\n");
+    run.launch.environment.push_back(
+        {"ALSA_CONFIG_PATH", (run.workDir.path() / "asound.conf").string()});
+}
+
+// From the unit prompt to the first tone of the serenade.
+void answerEveryItemAndStartTheMelody(PtySession& session)
+{
+    session.type("1\r");
+    for (std::size_t item = 0; item < answers.size(); ++item) {
+        SCOPED_TRACE(question(item));
+        ASSERT_TRUE(session.waitForText(11, 1, question(item) + " "));
+        session.type(std::string(1, answers[item]) + "\r");
+    }
+    ASSERT_TRUE(session.waitForText(10, 16, "Il y a une s\xc3\xa9r\xc3\xa9nade"));
+    session.type("\r");
+    ASSERT_TRUE(session.waitForText(
+        18, 1, "               Press ENTER to Continue or Enter S to Skip the music  ? "));
+    const std::size_t takenBefore = session.bytesTakenIn();
+    session.type("\r");
+    ASSERT_TRUE(session.waitUntil(
+        [&] { return session.bytesTakenIn() > takenBefore && blockedInSleep(session.pid()); }));
+}
+
+bool mapsSoundLibrary(pid_t pid)
+{
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("libasound") != std::string::npos) return true;
+    return false;
+}
+
+// Where this process finds libasound.so.2; empty when it finds none.
+std::string soundLibraryPath()
+{
+    void* const handle = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    void* const opened = handle != nullptr ? handle : dlopen("libasound.so.2", RTLD_LAZY);
+    if (opened == nullptr) return {};
+    link_map* map = nullptr;
+    std::string path;
+    if (dlinfo(opened, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr) path = map->l_name;
+    dlclose(opened);
+    return path;
+}
+
+}  // namespace
+
+TEST(SoundLibrary, IsLoadedOnlyWhenTheFirstMelodyStarts)
+{
+    DrillRun run;
+    prepareForASerenade(run);
+    PtySession session(run.launch);
+    ASSERT_TRUE(reachUnitPrompt(session));
+    EXPECT_FALSE(mapsSoundLibrary(session.pid()));
+    answerEveryItemAndStartTheMelody(session);
+    EXPECT_TRUE(mapsSoundLibrary(session.pid()));
+    session.sendSignal(SIGTERM);
+    expectEndsAsX(session, 1s);
+}
+
+// The library hidden in a mount namespace of this test's own, as on a machine
+// where it is not installed: the drill starts, and the melody goes on silently.
+TEST(SoundLibrary, WhereItIsMissingTheDrillStartsAndItsMelodyIsSilent)
+{
+    const std::string library = soundLibraryPath();
+    if (library.empty()) GTEST_SKIP() << "libasound.so.2 is not installed here";
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("/dev/null", library.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace to hide the library in";
+    ASSERT_EQ(soundLibraryPath(), "");
+
+    DrillRun run;
+    prepareForASerenade(run);
+    PtySession session(run.launch);
+    EXPECT_TRUE(reachUnitPrompt(session));
+    if (!::testing::Test::HasFailure()) answerEveryItemAndStartTheMelody(session);
+    EXPECT_FALSE(mapsSoundLibrary(session.pid()));
+    session.sendSignal(SIGTERM);
+    expectEndsAsX(session, 1s);
+    umount2(library.c_str(), MNT_DETACH);
+}
+
+}  // namespace vek::realterm
