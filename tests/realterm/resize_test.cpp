@@ -1,6 +1,8 @@
 #include "realterm/drill_run.hpp"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace vek::realterm {
 
@@ -8,9 +10,18 @@ namespace {
 
 constexpr std::string_view notice = "VEK needs a terminal of 80 x 25";
 
+bool showsRows(const PtySession& session, const std::vector<std::string>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        if (session.textAt(row, 1, rows[i].size()) != rows[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-TEST(Resize, TooSmallShowsTheNoticeThenTheScreenComesBack)
+TEST(Resize, TooSmallShowsTheWholeNoticeThenTheScreenComesBack)
 {
     const DrillRun run;
     PtySession session(run.launch);
@@ -19,24 +30,70 @@ TEST(Resize, TooSmallShowsTheNoticeThenTheScreenComesBack)
     struct Case {
         int rows;
         int columns;
-        std::string told;
+        std::vector<std::string> shown;
     };
-    const Case cases[] = {{25, 79, "79 x 25."}, {24, 80, "80 x 24."}, {10, 60, ""}};
+    const Case cases[] = {
+        {25,
+         79,
+         {"VEK needs a terminal of 80 x 25; this one is 79 x 25. Make it larger, or press",
+          "Ctrl-C to leave."}},
+        {24,
+         80,
+         {"VEK needs a terminal of 80 x 25; this one is 80 x 24. Make it larger, or press",
+          "Ctrl-C to leave."}},
+        {5,
+         20,
+         {"VEK needs a terminal", "of 80 x 25; this one", "is 20 x 5. Make it", "larger, or press",
+          "Ctrl-C to leave."}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
         session.resize(c.rows, c.columns);
-        const std::string expected = std::string(notice) + "; this one is " + c.told;
-        const std::string shown =
-            expected.substr(0, std::min<std::size_t>(expected.size(), c.columns));
-        EXPECT_TRUE(session.waitForText(1, 1, c.told.empty() ? std::string(notice) : shown));
-        // Typed blind while the notice stands, X would end the drill: it is ignored.
+        EXPECT_TRUE(session.waitUntil([&] { return showsRows(session, c.shown); }))
+            << session.rowText(1) << "\n"
+            << session.rowText(2);
+        // Typed blind, an answer would answer a prompt no one can see: it is dropped.
         const std::size_t before = session.bytesTakenIn();
-        session.type("x\r");
+        session.type("a\r");
         ASSERT_TRUE(session.waitUntil([&] { return session.bytesTakenIn() >= before + 2; }));
         session.resize(25, 80);
         ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
         EXPECT_EQ(session.textAt(1, 1, 80), std::string(80, ' '));
         EXPECT_EQ(session.cursor(), std::make_pair(17, 54));
+    }
+}
+
+TEST(Resize, XAndEnterUnderTheNoticeLeaveAsXDoes)
+{
+    DrillRun run;
+    run.launch.rows = 10;
+    run.launch.columns = 40;
+    PtySession session(run.launch);
+    ASSERT_TRUE(session.waitForText(1, 1, "VEK needs a terminal of 80 x 25; this"));
+    session.type("x\r");
+    expectEndsAsX(session, 1s);
+}
+
+// Terminals that take the standard request grow to 80 x 25 before a notice is
+// ever drawn; a terminal large enough is never asked.
+TEST(Resize, AtTheStartATooSmallTerminalIsAskedToGrow)
+{
+    const std::string request = "\x1b[8;25;80t";
+    {
+        DrillRun run;
+        run.launch.rows = 24;
+        PtySession session(run.launch);
+        ASSERT_TRUE(
+            session.waitUntil([&] { return session.output().find(request) != std::string::npos; }));
+        session.resize(25, 80);
+        ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+        EXPECT_EQ(session.output().find(notice), std::string::npos);
+    }
+    {
+        const DrillRun run;
+        PtySession session(run.launch);
+        ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+        EXPECT_EQ(session.output().find(request), std::string::npos);
     }
 }
 
