@@ -38,8 +38,7 @@ constexpr std::string_view newNotice =
 constexpr std::string_view unreadableNotice =
     "This is no text file: saving replaces it with 60 lines (asked first).";
 constexpr std::string_view notUnitLead = "Not a unit file (";
-constexpr std::string_view notUnitTail =
-    " lines read): saving rewrites it as 60 lines (asked first).";
+constexpr std::string_view notUnitTail = " read): saving rewrites it as 60 lines (asked first).";
 constexpr std::string_view keyRow =
     "   * = empty, or never matched in a lesson          M = Menu   X = eXit to DOS";
 constexpr std::string_view itemPrompt =
@@ -56,7 +55,8 @@ std::string noticeFor(const EditedUnit& unit)
     if (unit.isNew()) return std::string(newNotice);
     if (unit.mayWriteWithoutAsking()) return {};
     if (unit.reading.lineCount == 0) return std::string(unreadableNotice);
-    return std::string(notUnitLead) + std::to_string(unit.reading.lineCount) +
+    const std::size_t lines = unit.reading.lineCount;
+    return std::string(notUnitLead) + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
            std::string(notUnitTail);
 }
 

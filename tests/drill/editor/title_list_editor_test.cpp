@@ -1,0 +1,66 @@
+#include "drill/editor/editor_fixture.hpp"
+
+#include <string>
+#include <vector>
+
+namespace vek {
+namespace {
+
+using test::fileOf;
+using test::trimmedRow;
+
+using Lines = std::vector<std::string>;
+
+class TitleListEditorTest : public test::EditorTest {};
+
+TEST_F(TitleListEditorTest, APlaceIsStoredAsTypedAndTheTitleScreenShowsIt)
+{
+    workDir.writeFile("set1.FRN", "One,Two,\"  Three\",Four,Five\r\n");
+    runEditor({"2", "1", "3", "Say \"hi\"", "  Food, Drink  ", "12", "Twelve", "", "M", "1", "1"});
+
+    Lines titles(20);
+    titles[0] = "One";
+    titles[1] = "Two";
+    titles[2] = "\"  Food, Drink  \"";
+    titles[3] = "Four";
+    titles[4] = "Five";
+    titles[11] = "Twelve";
+    EXPECT_EQ(workDir.readFile("set1.FRN"), fileOf(titles));
+
+    const VirtualScreen& list = console.screenAtEnter(4);
+    EXPECT_EQ(trimmedRow(list, 1), "                              Title List set1.FRN");
+    EXPECT_EQ(trimmedRow(list, 2),
+              "            Only 5 places: the first save adds empty ones up to 20.");
+    EXPECT_EQ(trimmedRow(list, 5),
+              "                The Following Units are Availiable in This Set");
+    EXPECT_EQ(trimmedRow(list, 10), "      Three");
+    const VirtualScreen& place = console.screenAtPrompt(5);
+    EXPECT_EQ(trimmedRow(place, 1), "                    Place 3 of set1.FRN: the title of unit 3");
+    EXPECT_EQ(trimmedRow(place, 3), "   Now:  \"  Three\"");
+    EXPECT_EQ(trimmedRow(place, 8), "   New title:");
+    const VirtualScreen& refused = console.screenAtPrompt(6);
+    EXPECT_EQ(trimmedRow(refused, 8), "   New title: Say \"hi\"");
+    EXPECT_EQ(trimmedRow(refused, 9), "   A title cannot hold a double quote; type it again.");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(6), 2), "");  // the list is whole now
+
+    // The lesson's own title screen, from menu item 1.
+    const VirtualScreen& lesson = console.terminal.screensAtPrompts.back();
+    EXPECT_EQ(trimmedRow(lesson, 10), "      Food, Drink");
+    EXPECT_EQ(trimmedRow(lesson, 9), "    Two  Twelve");
+}
+
+TEST_F(TitleListEditorTest, AListThatDoesNotReadIsRewrittenOnlyWhenAgreed)
+{
+    workDir.writeFile("set2.FRN", "");
+    runEditor({"2", "2", "1", "First", "", "1", "First", "y", ""});
+    Lines titles(20);
+    titles[0] = "First";
+    EXPECT_EQ(workDir.readFile("set2.FRN"), fileOf(titles));
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(4), 2),
+              "   This list does not read: saving rewrites it with 20 places (asked first).");
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(6), 10),
+              "   Saving rewrites this file with 20 places. Enter Y to save, ENTER to leave it");
+}
+
+}  // namespace
+}  // namespace vek
