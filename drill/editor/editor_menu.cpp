@@ -4,6 +4,8 @@
 #include "console/numbers.hpp"
 #include "drill/editor/check_screen.hpp"
 #include "drill/editor/editor_rows.hpp"
+#include "drill/editor/export_screen.hpp"
+#include "drill/editor/import_screen.hpp"
 #include "drill/editor/title_list_editor.hpp"
 #include "drill/editor/unit_screen.hpp"
 #include "drill/frame/drill_state.hpp"
@@ -91,9 +93,13 @@ void runEditorMenu(Console& console, DrillState& state)
         case EditorChoice::Check:
             runCheckScreen(console);
             break;
-        // Wired when their screens are in; until then the menu comes again.
         case EditorChoice::Import:
+            runImportScreen(console);
+            break;
         case EditorChoice::Export:
+            runExportScreen(console);
+            break;
+        // Wired when their screens are in; until then the menu comes again.
         case EditorChoice::Progress:
             break;
         }

@@ -1,11 +1,13 @@
 #include "material/exchange/import_source.hpp"
 
+#include "console/cp437.hpp"
 #include "console/file_system.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
 #include "material/exchange/exchange_reader.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace vek {
@@ -73,6 +75,16 @@ std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem
                                ", more than an import takes");
         bytes.append(chunk.data(), got.value);
     }
+}
+
+std::string fileNameFromTyped(std::string_view typed)
+{
+    std::string name;
+    for (const char byte : typed) {
+        const auto code = static_cast<std::uint8_t>(byte);
+        name += code < 128 ? std::string(1, byte) : utf8Of(cp437ToUnicode(code));
+    }
+    return name;
 }
 
 std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,

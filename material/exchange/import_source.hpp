@@ -22,6 +22,9 @@ inline constexpr std::size_t maxImportBytes = 16 * 1024 * 1024;
 std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem,
                                                           std::string_view name);
 
+// A file name typed at a prompt is code page 437; names on the disk are UTF-8.
+std::string fileNameFromTyped(std::string_view typed);
+
 // The file read and parsed into records, or the first reason it cannot be.
 std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
                                                              std::string_view name);

@@ -1,0 +1,114 @@
+#include "drill/editor/export_screen.hpp"
+
+#include "console/console.hpp"
+#include "console/name_lookup.hpp"
+#include "drill/editor/editor_rows.hpp"
+#include "drill/frame/escape_check.hpp"
+#include "material/exchange/export_units.hpp"
+#include "material/exchange/import_source.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vek {
+
+namespace {
+
+// Title on row 2, rows 5 to 8, the prompts from row 10.
+constexpr std::string_view title = "EXPORT";
+constexpr std::string_view startRows[] = {
+    "   A unit, or every unit of a set, goes out as UTF-8 text: French, phonetic and",
+    "   English separated by tabs, one item a line, as other trainers import them.",
+    "   Empty items are left out. Type a unit number (21), or S and a set (S2).",
+};
+constexpr std::string_view whatPrompt =
+    "   Enter the Unit or S and the Set, or Press ENTER for the Editor Menu  ";
+constexpr std::string_view setRefused = "   A set is S and a number from 1 to 5.";
+constexpr std::string_view filePrompt = "   Enter the Name of the File to Write  ";
+constexpr std::string_view nameRefused = "   That name is not that of a file in this folder.";
+constexpr std::string_view replaceLead = "   ";
+constexpr std::string_view replaceTail = " exists. Enter Y to replace it, ENTER to stop  ";
+constexpr std::string_view writtenLead = "   Written: ";
+constexpr std::string_view backPrompt = "   Press ENTER for the Editor Menu  ";
+
+constexpr std::size_t rowWidth = 79;
+
+void back(Console& console)
+{
+    console.printLine();
+    const std::string typed = console.promptInput(backPrompt, /*withQuestionMark=*/false);
+    EscapeCheck(console, typed);
+}
+
+// What to export, asked until something can be; nothing for ENTER alone.
+std::optional<ExportSelection> askSelection(Console& console)
+{
+    for (;;) {
+        console.printLine();
+        const std::string typed = console.promptInput(whatPrompt, /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return std::nullopt;
+        ExportSelection selection;
+        if (typed[0] == 'S' || typed[0] == 's') {
+            const auto set = setNumberFrom(withoutOuterBlanks(std::string_view(typed).substr(1)));
+            if (!set) {
+                console.printLine(setRefused);
+                continue;
+            }
+            selection = unitsOfSet(console.fileSystem(), *set);
+        } else {
+            selection = oneUnit(console.fileSystem(), typed);
+        }
+        if (!selection.problem) return selection;
+        console.printLine(cutToWidth(
+            "   " + selection.problem->first + ": " + selection.problem->second, rowWidth));
+    }
+}
+
+std::optional<std::string> askTarget(Console& console)
+{
+    for (;;) {
+        console.printLine();
+        const std::string typed = console.promptInput(filePrompt, /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return std::nullopt;
+        const std::string name = fileNameFromTyped(typed);
+        if (!isUsableName(name)) {
+            console.printLine(nameRefused);
+            continue;
+        }
+        const auto existing = findName(console.fileSystem(), name);
+        if (!existing) return name;
+        if (askYes(console, std::string(replaceLead) + typed + std::string(replaceTail)))
+            return *existing;
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void runExportScreen(Console& console)
+{
+    console.clearScreen();
+    console.locate(2, 1);
+    console.printLine(centred(title));
+    console.locate(5, 1);
+    for (const std::string_view row : startRows)
+        console.printLine(row);
+    console.locate(9, 1);
+    const auto selection = askSelection(console);
+    if (!selection) return;
+    const auto target = askTarget(console);
+    if (!target) return;
+    // A failure goes to the drill's failure screens, the old file whole.
+    writeExport(console.fileSystem(), *target, *selection);
+    console.printLine();
+    console.printLine(cutToWidth(std::string(writtenLead) + *target + ", " +
+                                     std::to_string(selection->lines.size()) + " items from " +
+                                     selection->description,
+                                 rowWidth));
+    back(console);
+}
+
+}  // namespace vek

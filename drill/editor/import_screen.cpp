@@ -1,0 +1,349 @@
+#include "drill/editor/import_screen.hpp"
+
+#include "console/console.hpp"
+#include "drill/editor/editor_rows.hpp"
+#include "drill/frame/escape_check.hpp"
+#include "material/exchange/column_order.hpp"
+#include "material/exchange/exchange_items.hpp"
+#include "material/exchange/import_plan.hpp"
+#include "material/exchange/import_source.hpp"
+#include "material/unit/title_list_file.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+namespace {
+
+// The first screen: title on row 2, rows 5 to 8, the prompts from row 10.
+constexpr std::string_view title = "IMPORT A LIST";
+constexpr std::string_view startRows[] = {
+    "   A list from another trainer or a spreadsheet: UTF-8 text, one item a line,",
+    "   its fields separated by tabs (or as its #separator: line says).",
+    "   The items fill units of 20 from the first unit: 21 gives FR21.DAT, FR22.DAT.",
+    "   Nothing is written until you have seen the items and said yes.",
+};
+constexpr std::string_view filePrompt =
+    "   Enter the File Name, or Press ENTER for the Editor Menu  ";
+constexpr std::string_view unitPrompt = "   Enter the First Unit Number (1 to 100)  ";
+constexpr std::string_view unitRefused = "   The first unit is a number from 1 to 100.";
+
+// The items as read: title on row 2, rows 4 to 18, the key and prompt below.
+constexpr std::string_view readLead = "   The first items as read from ";
+constexpr std::string_view lineLead = "   Line ";
+constexpr std::string_view columnLead = "column ";
+constexpr std::string_view orderKey =
+    "   One letter a column: f French, p phonetic, e English, n note, - skipped.";
+constexpr std::string_view orderPromptLead = "   Enter the Column Order, or ENTER for ";
+constexpr std::string_view orderRefused =
+    "   That is no order: a letter a column, French or English among them.";
+
+// The plan: title on row 2, the units from row 4, then the warnings.
+constexpr std::string_view planTitleLead = "IMPORT ";
+constexpr std::string_view itemsLead = "   ";
+constexpr std::string_view emptyPlacesTail = " empty places";
+constexpr std::string_view existsTail = "  (exists: replaced only on your yes)";
+constexpr std::string_view completedLead = "   The last unit is completed with ";
+constexpr std::string_view completedTail = " empty items, asked as empty in a lesson.";
+constexpr std::string_view warningsLead = "   What the check would say about the new lines:";
+constexpr std::string_view moreWarningsLead = "   ... and ";
+constexpr std::string_view moreWarningsTail = " more; the check screen lists them all.";
+constexpr std::string_view replaceLead = "   ";
+constexpr std::string_view replaceTail = " exists. Enter Y to replace it, ENTER to stop  ";
+constexpr std::string_view importQuestion = "   Enter Y to import, or ENTER for the Editor Menu  ";
+
+// The titles: title on row 2, rows 4 and 5, one unit after the other below.
+constexpr std::string_view titlesLead = "TITLES IN ";
+constexpr std::string_view titleRows[] = {
+    "   Each new unit gets its place in the set's list; the other places stay.",
+    "   ENTER alone takes the title shown. A double quote cannot be stored.",
+};
+constexpr std::string_view titleUnitLead = "   Unit ";
+constexpr std::string_view titleLabel = "   Title: ";
+constexpr std::string_view titleRefused = "   That title cannot be stored; type another.";
+
+// The end.
+constexpr std::string_view doneTitle = "IMPORTED";
+constexpr std::string_view writtenTail = " written";
+constexpr std::string_view nothingWritten = "   Nothing was written.";
+constexpr std::string_view backPrompt = "   Press ENTER for the Editor Menu  ";
+
+constexpr int firstRow = 4;
+constexpr int lastPlanRow = 21;
+constexpr std::size_t shownRecords = 3;
+constexpr std::size_t shownColumns = 4;
+constexpr std::size_t rowWidth = 79;
+
+void drawTitle(Console& console, std::string_view text)
+{
+    console.clearScreen();
+    console.locate(2, 1);
+    console.printLine(centred(text));
+}
+
+void waitForEnter(Console& console, int row)
+{
+    console.locate(row, 1);
+    const std::string typed = console.promptInput(backPrompt, /*withQuestionMark=*/false);
+    EscapeCheck(console, typed);
+}
+
+// The problem on a screen of its own, then back to the editor's menu.
+void showRefusal(Console& console, std::string_view listName, const ExchangeProblem& problem)
+{
+    drawTitle(console, std::string(planTitleLead) + shownInCodePage(listName));
+    console.locate(firstRow + 1, 1);
+    std::string row = "   ";
+    if (problem.line > 0) row += "Line " + std::to_string(problem.line) + ": ";
+    console.printLine(cutToWidth(row + problem.message, rowWidth));
+    console.printLine();
+    console.printLine(nothingWritten);
+    waitForEnter(console, firstRow + 5);
+}
+
+struct ChosenList {
+    std::string name;  // as on the disk
+    ExchangeTable table;
+};
+
+// Asks for the file until one reads; nothing for ENTER alone.
+std::optional<ChosenList> askList(Console& console)
+{
+    for (;;) {
+        console.printLine();
+        const std::string typed = console.promptInput(filePrompt, /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return std::nullopt;
+        const std::string name = fileNameFromTyped(typed);
+        auto table = readImportTable(console.fileSystem(), name);
+        if (auto* read = std::get_if<ExchangeTable>(&table))
+            return ChosenList{name, std::move(*read)};
+        const ExchangeProblem& problem = std::get<ExchangeProblem>(table);
+        std::string row = "   " + typed + ": ";
+        if (problem.line > 0) row += "line " + std::to_string(problem.line) + ": ";
+        console.printLine(cutToWidth(row + problem.message, rowWidth));
+    }
+}
+
+int askFirstUnit(Console& console)
+{
+    for (;;) {
+        console.printLine();
+        const std::string typed = console.promptInput(unitPrompt, /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (const auto number = firstUnitNumber(typed)) return *number;
+        console.printLine(unitRefused);
+    }
+}
+
+void drawRecords(Console& console, const ChosenList& list)
+{
+    drawTitle(console, std::string(planTitleLead) + shownInCodePage(list.name));
+    console.locate(firstRow, 1);
+    console.printLine(
+        cutToWidth(std::string(readLead) + shownInCodePage(list.name) + ":", rowWidth));
+    const std::size_t records = std::min(shownRecords, list.table.records.size());
+    for (std::size_t r = 0; r < records; ++r) {
+        const ExchangeRecord& record = list.table.records[r];
+        console.printLine();
+        const std::string lead = std::string(lineLead) + std::to_string(record.line);
+        const std::size_t columns = std::min(shownColumns, record.fields.size());
+        for (std::size_t c = 0; c < columns; ++c) {
+            std::string row = c == 0 ? lead : std::string();
+            row.resize(14, ' ');
+            row += std::string(columnLead) + std::to_string(c + 1) + "  " +
+                   shownInCodePage(record.fields[c]);
+            console.printLine(cutToWidth(row, rowWidth));
+        }
+    }
+}
+
+ColumnOrder askOrder(Console& console, const ChosenList& list)
+{
+    const ColumnOrder fileOrder = defaultColumnOrder(list.table);
+    const std::string prompt = std::string(orderPromptLead) + columnOrderText(fileOrder) + "  ";
+    bool refused = false;
+    for (;;) {
+        drawRecords(console, list);
+        console.locate(20, 1);
+        console.printLine(orderKey);
+        if (refused) console.printLine(orderRefused);
+        console.locate(23, 1);
+        const std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return fileOrder;
+        if (const auto order = columnOrderFrom(typed)) return *order;
+        refused = true;
+    }
+}
+
+std::string unitRow(const PlannedUnit& unit, bool markExisting)
+{
+    std::string row = std::string(itemsLead) + unit.fileName;
+    row.resize(16, ' ');
+    row += std::to_string(unit.itemCount) + " items";
+    if (unit.itemCount < itemsPerUnit)
+        row += ", " + std::to_string(itemsPerUnit - unit.itemCount) + std::string(emptyPlacesTail);
+    if (unit.exists && markExisting) row += existsTail;
+    return cutToWidth(row, rowWidth);
+}
+
+std::string warningRow(const ImportWarning& warning)
+{
+    return cutToWidth("     " + warning.finding.fileName + " line " +
+                          std::to_string(warning.finding.lineNumber) + " (list line " +
+                          std::to_string(warning.sourceLine) + "): " + warning.finding.text,
+                      rowWidth);
+}
+
+// The plan on one screen; the units first, the warnings in the rows left.
+void drawPlan(Console& console, std::string_view listName, const ImportPlan& plan)
+{
+    drawTitle(console, std::string(planTitleLead) + shownInCodePage(listName));
+    console.locate(firstRow, 1);
+    console.printLine("   " + std::to_string(plan.itemCount) + " items make units " +
+                      std::to_string(plan.units.front().number) + " to " +
+                      std::to_string(plan.units.back().number) + ":");
+    // Five units at most are named; a longer import is summed up.
+    const std::size_t named = std::min<std::size_t>(plan.units.size(), 5);
+    for (std::size_t u = 0; u < named; ++u)
+        console.printLine(unitRow(plan.units[u], /*markExisting=*/true));
+    if (named < plan.units.size()) {
+        console.printLine("     ... and " + std::to_string(plan.units.size() - named) +
+                          " more units, the last:");
+        console.printLine(unitRow(plan.units.back(), /*markExisting=*/true));
+    }
+    if (const std::size_t last = plan.units.back().itemCount; last < itemsPerUnit)
+        console.printLine(std::string(completedLead) + std::to_string(itemsPerUnit - last) +
+                          std::string(completedTail));
+    if (plan.warnings.empty()) return;
+    console.printLine();
+    console.printLine(warningsLead);
+    const int rowsLeft = lastPlanRow - console.screen().cursorRow();
+    const std::size_t room = rowsLeft > 1 ? static_cast<std::size_t>(rowsLeft - 1) : 0;
+    const std::size_t shown = plan.warnings.size() <= room + 1 ? plan.warnings.size() : room;
+    for (std::size_t w = 0; w < shown; ++w)
+        console.printLine(warningRow(plan.warnings[w]));
+    if (shown < plan.warnings.size())
+        console.printLine(std::string(moreWarningsLead) +
+                          std::to_string(plan.warnings.size() - shown) +
+                          std::string(moreWarningsTail));
+}
+
+// Yes to every unit that would be replaced, each by its name; or one yes to
+// the whole import when none would be.
+bool agreed(Console& console, const ImportPlan& plan)
+{
+    const std::vector<std::string> existing = existingUnitNames(plan);
+    console.locate(23, 1);
+    if (existing.empty()) return askYes(console, importQuestion);
+    for (const std::string& name : existing) {
+        console.locate(23, 1);
+        console.printText(std::string(rowWidth, ' '));
+        console.locate(23, 1);
+        if (!askYes(console, std::string(replaceLead) + name + std::string(replaceTail)))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> askTitles(Console& console, std::string_view listName,
+                                   const ImportPlan& plan)
+{
+    drawTitle(console,
+              std::string(titlesLead) + titleListNameOf(console.fileSystem(), *plan.setNumber));
+    console.locate(firstRow, 1);
+    for (const std::string_view row : titleRows)
+        console.printLine(row);
+    std::vector<std::string> titles;
+    for (std::size_t u = 0; u < plan.units.size(); ++u) {
+        // Six units fit below the rows above; the screen starts again after them.
+        if (u > 0 && u % 6 == 0) {
+            drawTitle(console, std::string(titlesLead) +
+                                   titleListNameOf(console.fileSystem(), *plan.setNumber));
+            console.locate(firstRow, 1);
+            for (const std::string_view row : titleRows)
+                console.printLine(row);
+        }
+        const std::string shown = defaultTitle(listName, plan, u);
+        console.printLine();
+        console.printLine(std::string(titleUnitLead) + std::to_string(plan.units[u].number) +
+                          ":  \"" + std::string(withoutOuterBlanks(shown)) + "\"");
+        for (;;) {
+            const std::string typed = askTypedLine(console, titleLabel);
+            if (typed.empty()) {
+                titles.push_back(shown);
+                break;
+            }
+            if (titleField(typed)) {
+                titles.push_back(typed);
+                break;
+            }
+            console.printLine(titleRefused);
+        }
+    }
+    return titles;
+}
+
+}  // namespace
+
+void runImportScreen(Console& console)
+{
+    drawTitle(console, title);
+    console.locate(5, 1);
+    for (const std::string_view row : startRows)
+        console.printLine(row);
+    console.locate(9, 1);
+    const auto list = askList(console);
+    if (!list) return;
+    const int firstUnit = askFirstUnit(console);
+
+    const ColumnOrder order = askOrder(console, *list);
+    const auto items = exchangeItems(list->table, order);
+    if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
+        showRefusal(console, list->name, *problem);
+        return;
+    }
+    const auto planned =
+        planImport(console.fileSystem(), std::get<std::vector<ExchangeItem>>(items), firstUnit);
+    if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
+        showRefusal(console, list->name, *problem);
+        return;
+    }
+    const ImportPlan& plan = std::get<ImportPlan>(planned);
+    drawPlan(console, list->name, plan);
+    if (!agreed(console, plan)) return;
+    std::vector<std::string> titles;
+    if (plan.setNumber) titles = askTitles(console, list->name, plan);
+
+    // A failure from here on goes to the drill's failure screens; the units
+    // written before it stay, each whole.
+    for (const PlannedUnit& unit : plan.units)
+        writePlannedUnit(console.fileSystem(), unit);
+    if (plan.setNumber) writeImportTitles(console.fileSystem(), plan, titles);
+
+    drawTitle(console, doneTitle);
+    console.locate(firstRow, 1);
+    const std::size_t named = std::min<std::size_t>(plan.units.size(), 12);
+    for (std::size_t u = 0; u < named; ++u)
+        console.printLine(unitRow(plan.units[u], /*markExisting=*/false) +
+                          std::string(writtenTail));
+    if (named < plan.units.size())
+        console.printLine("   ... and " + std::to_string(plan.units.size() - named) +
+                          " more units" + std::string(writtenTail));
+    if (plan.setNumber)
+        console.printLine("   " + titleListNameOf(console.fileSystem(), *plan.setNumber) +
+                          "  titles of units " + std::to_string(plan.units.front().number) +
+                          " to " + std::to_string(plan.units.back().number) +
+                          std::string(writtenTail));
+    console.printLine();
+    console.printText(backPrompt);
+    const std::string typed = console.promptInput("", /*withQuestionMark=*/false);
+    EscapeCheck(console, typed);
+}
+
+}  // namespace vek

@@ -1,0 +1,170 @@
+#include "drill/editor/editor_fixture.hpp"
+#include "material/unit/title_list_file.hpp"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vek {
+namespace {
+
+using test::trimmedRow;
+
+// A list of the three-field layout: "le mot i", "le mo", "the word i".
+std::string wordList(int items)
+{
+    std::string text;
+    for (int i = 1; i <= items; ++i)
+        text += "le mot " + std::to_string(i) + "\tle mo\tthe word " + std::to_string(i) + "\n";
+    return text;
+}
+
+class ImportScreenTest : public test::EditorTest {
+  protected:
+    bool anyPromptShows(std::string_view text) const
+    {
+        for (const VirtualScreen& screen : console.terminal.screensAtPrompts)
+            if (shows(screen, text)) return true;
+        return false;
+    }
+
+    const VirtualScreen* promptShowing(std::string_view text) const
+    {
+        for (const VirtualScreen& screen : console.terminal.screensAtPrompts)
+            if (shows(screen, text)) return &screen;
+        return nullptr;
+    }
+
+    std::set<std::string> names() const
+    {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(workDir.path()))
+            found.insert(entry.path().filename().string());
+        return found;
+    }
+};
+
+TEST_F(ImportScreenTest, FortyFiveItemsMakeThreeUnitsAndTheLastOneDrills)
+{
+    workDir.writeFile("words.txt", wordList(45));
+    runEditor({"4", "words.txt", "21", "", "y", "", "", "", "", "m", "1", "2", "23", "le mot 41"});
+
+    const VirtualScreen* plan = promptShowing("Enter Y to import");
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(trimmedRow(*plan, 2), "                                IMPORT words.txt");
+    EXPECT_EQ(trimmedRow(*plan, 4), "   45 items make units 21 to 23:");
+    EXPECT_EQ(trimmedRow(*plan, 5), "   FR21.DAT     20 items");
+    EXPECT_EQ(trimmedRow(*plan, 7), "   FR23.DAT     5 items, 15 empty places");
+    EXPECT_EQ(trimmedRow(*plan, 8),
+              "   The last unit is completed with 15 empty items, asked as empty in a lesson.");
+    EXPECT_TRUE(anyPromptShows("FR23.DAT     5 items, 15 empty places written"));
+    EXPECT_TRUE(anyPromptShows("set2.FRN  titles of units 21 to 23 written"));
+
+    for (const char* name : {"FR21.DAT", "FR22.DAT", "FR23.DAT"})
+        EXPECT_TRUE(names().count(name)) << name;
+    // The title list of the lesson shows the new titles, and the unit's first
+    // question is its first item.
+    EXPECT_TRUE(anyPromptShows("    21  words part 1"));
+    const VirtualScreen* question = promptShowing("Unit #  23");
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(shows(*question, "the word 41"));
+    bool answered = false;
+    for (const VirtualScreen& screen : console.terminal.shown)
+        answered = answered || (shows(screen, "the word 41") && shows(screen, "le mot 41"));
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(ImportScreenTest, TheFirstItemsAreShownAsReadAndTheOrderIsAsked)
+{
+    workDir.writeFile("words.txt", "# mine\n" + wordList(4));
+    runEditor({"4", "words.txt", "30", "efx", "y", ""});
+
+    const VirtualScreen* order = promptShowing("Enter the Column Order");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(trimmedRow(*order, 4), "   The first items as read from words.txt:");
+    EXPECT_EQ(trimmedRow(*order, 6), "   Line 2     column 1  le mot 1");
+    EXPECT_EQ(trimmedRow(*order, 7), "              column 2  le mo");
+    EXPECT_EQ(trimmedRow(*order, 8), "              column 3  the word 1");
+    EXPECT_EQ(trimmedRow(*order, 14), "   Line 4     column 1  le mot 3");
+    EXPECT_EQ(trimmedRow(*order, 23), "   Enter the Column Order, or ENTER for fpe");
+    const std::string unit = workDir.readFile("FR30.DAT");
+    EXPECT_TRUE(unit.starts_with("le mot 1\r\nle mo\r\n\r\nle mot 2\r\n")) << unit;
+}
+
+TEST_F(ImportScreenTest, ACharacterTheCodePageLacksRefusesTheImportBeforeAnyFileExists)
+{
+    workDir.writeFile("words.txt", wordList(2) + "\xE4\xB8\xAD\tzhong\tmiddle\n");
+    runEditor({"4", "words.txt", "21", "", ""});
+    const VirtualScreen* refusal = promptShowing("Nothing was written.");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(trimmedRow(*refusal, 5), "   Line 3: U+4E2D cannot be written in a unit file");
+    EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "words.txt"}));
+    EXPECT_TRUE(shows(lastPrompt(), "4 = IMPORT"));
+}
+
+TEST_F(ImportScreenTest, AFileThatCannotBeReadIsAskedAgain)
+{
+    workDir.writeFile("latin1.txt", "\xE9t\xE9\tsummer\n");
+    runEditor({"4", "lost.txt", "latin1.txt", ""});
+    const VirtualScreen* screen = promptShowing("latin1.txt: line 1");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(shows(*screen, "   lost.txt: there is no such file in this folder"));
+    EXPECT_TRUE(shows(*screen, "   latin1.txt: line 1: the line is not UTF-8 text"));
+    EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "latin1.txt"}));
+}
+
+TEST_F(ImportScreenTest, EveryExistingUnitIsNamedAtAYesPrompt)
+{
+    workDir.writeFile("FR21.DAT", "old 21\r\n");
+    workDir.writeFile("FR22.DAT", "old 22\r\n");
+    workDir.writeFile("words.txt", wordList(30));
+    runEditor({"4", "words.txt", "21", "", "y", ""});
+    EXPECT_TRUE(anyPromptShows("   FR21.DAT exists. Enter Y to replace it, ENTER to stop"));
+    EXPECT_TRUE(anyPromptShows("   FR22.DAT exists. Enter Y to replace it, ENTER to stop"));
+    EXPECT_EQ(workDir.readFile("FR21.DAT"), "old 21\r\n");
+    EXPECT_EQ(workDir.readFile("FR22.DAT"), "old 22\r\n");
+    EXPECT_FALSE(names().count("set2.FRN"));
+}
+
+TEST_F(ImportScreenTest, TypedTitlesTakeTheirPlacesAndTheOthersStay)
+{
+    std::string titles;
+    for (int place = 1; place <= 20; ++place)
+        titles += "\"" + std::to_string(place + 20) + "  old\"\r\n";
+    workDir.writeFile("set2.FRN", titles);
+    workDir.writeFile("words.txt", wordList(25));
+    runEditor({"4", "words.txt", "25", "", "y", "say \"hi\"", "25  Mots, partie un", "", ""});
+    EXPECT_TRUE(anyPromptShows("   That title cannot be stored; type another."));
+    const TitleReading reading = readTitleFile(console.fileSystem(), "set2.FRN");
+    EXPECT_EQ(reading.titles[3], "24  old");
+    EXPECT_EQ(reading.titles[4], "25  Mots, partie un");
+    EXPECT_EQ(reading.titles[5].substr(0, 20), "26  words part 2    ");
+    EXPECT_EQ(reading.titles[6], "27  old");
+}
+
+TEST_F(ImportScreenTest, MAtAnyPromptGoesToTheMenuWithNothingWritten)
+{
+    workDir.writeFile("words.txt", wordList(25));
+    const std::vector<std::vector<std::string>> scripts = {
+        {"4", "m"},
+        {"4", "words.txt", "m"},
+        {"4", "words.txt", "21", "m"},
+        {"4", "words.txt", "21", "", "m"},
+        {"4", "words.txt", "21", "", "y", "m"},
+        {"4", "words.txt", "21", "", "y", "", "M"},
+    };
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.back() + " after " + std::to_string(script.size()) + " lines");
+        test::TestConsole fresh;
+        DrillState freshState;
+        fresh.typeLines({"", "5"});
+        fresh.typeLines(script);
+        runDrill(fresh, freshState);
+        EXPECT_TRUE(shows(fresh.terminal.screensAtPrompts.back(), "1 = VELTORING FRENCH"));
+        EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "words.txt"}));
+    }
+}
+
+}  // namespace
+}  // namespace vek
