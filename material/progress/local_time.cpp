@@ -36,7 +36,7 @@ std::string localTimeText(std::time_t moment)
     localtime_r(&moment, &local);
     const long offset = local.tm_gmtoff;
     const long minutes = std::labs(offset) / 60;
-    char text[40];
+    char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld",
                   local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                   local.tm_min, local.tm_sec, offset < 0 ? '-' : '+', minutes / 60, minutes % 60);

@@ -138,37 +138,39 @@ class PassCollector {
 
     void add(Row row)
     {
-        if (pending_ && continues(row)) {
-            pending_->missed.push_back(std::move(*row.item));
+        if (pendingRows_ > 0 && continues(row)) {
+            pending_.missed.push_back(std::move(*row.item));
             ++pendingRows_;
         } else {
             dropPending();
             pending_ = std::move(row.pass);
             pendingMissed_ = row.missedCount;
             pendingRows_ = 1;
-            if (row.item) pending_->missed.push_back(std::move(*row.item));
+            if (row.item) pending_.missed.push_back(std::move(*row.item));
         }
         if (pendingRows_ == std::max(pendingMissed_, 1)) {
-            reading_.passes.push_back(std::move(*pending_));
-            pending_.reset();
+            reading_.passes.push_back(std::move(pending_));
+            pending_ = PassRecord{};
+            pendingRows_ = 0;
         }
     }
 
     void dropPending()
     {
-        if (pending_) reading_.badLines += static_cast<std::size_t>(pendingRows_);
-        pending_.reset();
+        reading_.badLines += static_cast<std::size_t>(pendingRows_);
+        pending_ = PassRecord{};
+        pendingRows_ = 0;
     }
 
   private:
     bool continues(const Row& row) const
     {
-        return row.item && row.missedCount == pendingMissed_ && samePass(row.pass, *pending_) &&
-               row.item->itemNumber > pending_->missed.back().itemNumber;
+        return row.item && row.missedCount == pendingMissed_ && samePass(row.pass, pending_) &&
+               row.item->itemNumber > pending_.missed.back().itemNumber;
     }
 
     PassLogReading& reading_;
-    std::optional<PassRecord> pending_;
+    PassRecord pending_;  // the pass whose rows are coming, while pendingRows_ > 0
     int pendingMissed_ = 0;
     int pendingRows_ = 0;
 };

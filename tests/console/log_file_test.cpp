@@ -83,8 +83,9 @@ TEST_F(LogFileTest, ALogThatCannotBeWrittenIsReportedNeverThrown)
         bool written = true;
         EXPECT_NO_THROW(written = appendToLog(faulty, "log.tsv", "a record\n", header));
         EXPECT_FALSE(written) << faulty.logText();
-        if (std::filesystem::exists(dir.path() / "elsewhere"))
+        if (std::filesystem::exists(dir.path() / "elsewhere")) {
             EXPECT_EQ(dir.readFile("elsewhere"), "kept\n");
+        }
         const auto opened = std::count_if(
             faulty.log().begin(), faulty.log().end(), [](const test::LoggedOperation& entry) {
                 return entry.operation == FileOperation::OpenForAppending && entry.error == 0;

@@ -127,8 +127,9 @@ TEST_F(PassLoggingTest, ALogThatCannotBeWrittenChangesNothingInTheLesson)
         EXPECT_EQ(fresh.speaker.tones, console.speaker.tones);
         EXPECT_FALSE(fresh.speaker.tones.empty());
         EXPECT_EQ(dir.readFile("FR3.DAT"), fileOf(rotated(madeUpUnit("A"))));
-        if (std::filesystem::is_regular_file(dir.path() / passLogName))
+        if (std::filesystem::is_regular_file(dir.path() / passLogName)) {
             EXPECT_EQ(dir.readFile(passLogName), "");
+        }
     }
 }
 
