@@ -39,8 +39,15 @@ vek_command_kind() {
 # The drill draws on a terminal, and says so itself when it has none; the
 # start command says it first, before it changes anything on disk.
 vek_need_terminal() {
-    [ -t 0 ] && [ -t 1 ] ||
-        { echo "vek: VEK needs a terminal: standard input and output must both be one." >&2; exit 2; }
+    local refusal=
+    if ! [ -t 0 ] || ! [ -t 1 ]; then
+        refusal="VEK needs a terminal: standard input and output must both be one."
+    elif [ -z "$(printenv TERM)" ]; then  # bash gives itself "dumb" when none came
+        refusal="VEK needs a terminal: TERM is not set."
+    elif command -v tput >/dev/null && ! tput cup 0 0 >/dev/null 2>&1; then
+        refusal="VEK cannot draw on a terminal of type \"$TERM\"."
+    fi
+    [ -z "$refusal" ] || { echo "vek: $refusal" >&2; exit 2; }
 }
 
 # The accents of the drill need a UTF-8 locale. A machine with none set, or one

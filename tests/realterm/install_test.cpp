@@ -309,19 +309,36 @@ TEST_F(Install, ChoosesTheFolderAsTheLearnersFilesAndDataHomeSay)
 // anything is written: no shell message, no folder made for nothing.
 TEST_F(Install, TheStartCommandsOwnFailuresAreOneLineEach)
 {
+    enum class DataHome { Folder, AFile, Unset };
     struct Case {
         const char* name;
-        bool homeSet;
-        bool dataHomeIsAFile;
+        DataHome dataHome;
+        std::vector<std::pair<std::string, std::optional<std::string>>> environment;
         bool onATerminal;
         int status;
         std::string_view says;
     };
     const Case cases[] = {
-        {"no HOME", false, false, true, 1, "vek: HOME is not set"},
-        {"data home names a file", true, true, true, 1,
+        {"no HOME", DataHome::Unset, {{"HOME", std::nullopt}}, true, 1, "vek: HOME is not set"},
+        {"data home names a file",
+         DataHome::AFile,
+         {},
+         true,
+         1,
          "vek: cannot make the folder for your files"},
-        {"not a terminal", true, false, false, 2, "vek: VEK needs a terminal"},
+        {"not a terminal", DataHome::Folder, {}, false, 2, "vek: VEK needs a terminal"},
+        {"TERM unset",
+         DataHome::Folder,
+         {{"TERM", std::nullopt}},
+         true,
+         2,
+         "vek: VEK needs a terminal: TERM is not set."},
+        {"TERM dumb",
+         DataHome::Folder,
+         {{"TERM", "dumb"}},
+         true,
+         2,
+         "vek: VEK cannot draw on a terminal of type \"dumb\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,10 +346,12 @@ TEST_F(Install, TheStartCommandsOwnFailuresAreOneLineEach)
         const TempDir captures;
         const fs::path file = dataHome.path() / "a-file";
         std::ofstream(file) << "mine\n";
-        StartCommandRun run(*installation, c.dataHomeIsAFile ? std::optional(file.string())
-                                           : c.homeSet ? std::optional(dataHome.path().string())
-                                                       : std::nullopt);
-        if (!c.homeSet) run.launch.environment.emplace_back("HOME", std::nullopt);
+        StartCommandRun run(*installation, c.dataHome == DataHome::AFile ? file.string()
+                                           : c.dataHome == DataHome::Folder
+                                               ? dataHome.path().string()
+                                               : std::optional<std::string>());
+        run.launch.environment.insert(run.launch.environment.end(), c.environment.begin(),
+                                      c.environment.end());
         run.launch.standardError = captures.path() / "stderr";
         if (!c.onATerminal) run.launch.standardInput = "/dev/null";
 
