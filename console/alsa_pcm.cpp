@@ -1,6 +1,7 @@
 #include "console/alsa_pcm.hpp"
 
 #include "console/alsa_library.hpp"
+#include "console/stop_request.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +29,9 @@ AlsaPcm::~AlsaPcm() = default;
 int AlsaPcm::open()
 {
     close();
+    // Sound plugins start threads of their own here; they keep this block, so
+    // a stop or a resize always reaches the thread that waits for keys.
+    const BlockedStopSignals blocked;
     if (!library_) {
         library_ = AlsaLibrary::load(libraryName_.c_str());
         if (!library_) return -ENOENT;
