@@ -4,6 +4,7 @@
 #include "cli/command_output.hpp"
 #include "cli/export_command.hpp"
 #include "cli/import_command.hpp"
+#include "cli/progress_command.hpp"
 
 #include <array>
 #include <string_view>
@@ -19,10 +20,11 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 3> commands = {{
+constexpr std::array<NamedCommand, 4> commands = {{
     {"import", runImportCommand},
     {"export", runExportCommand},
     {"check", runCheckCommand},
+    {"progress", runProgressCommand},
 }};
 
 constexpr std::string_view help =
@@ -38,6 +40,8 @@ constexpr std::string_view help =
     "      A unit, or every unit of set N, to FILE: French, phonetic, English by tabs.\n"
     "  check\n"
     "      Every unit file and title list checked; exit status 1 when anything is found.\n"
+    "  progress [UNIT]\n"
+    "      The figures of the progress screen: every unit, or the chart of one.\n"
     "\n"
     "Exit status: 0 done or clean, 1 problems found or refused, 2 bad usage.\n";
 
