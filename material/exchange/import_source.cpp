@@ -35,9 +35,15 @@ ExchangeProblem fileProblem(std::string message)
     return ExchangeProblem{0, std::move(message)};
 }
 
-std::string megabytes(std::size_t bytes)
+std::string megabytes(std::uint64_t bytes)
 {
     return std::to_string(bytes / (1024 * 1024)) + " MB";
+}
+
+ExchangeProblem tooLarge(std::uint64_t size)
+{
+    return fileProblem("the file holds " + megabytes(size) + " (" + std::to_string(size) +
+                       " bytes), more than the " + megabytes(maxImportBytes) + " an import takes");
 }
 
 }  // namespace
@@ -61,6 +67,7 @@ std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem
     // A FIFO or a device might never end, and a folder holds no list.
     if (status.failed() || status.value.type != FileType::Regular)
         return fileProblem("it is not a plain file");
+    if (status.value.size > maxImportBytes) return tooLarge(status.value.size);
     if (fileSystem.makeBlocking(file.descriptor()) != 0)
         return fileProblem("the file cannot be read");
 
@@ -70,9 +77,8 @@ std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem
         const auto got = fileSystem.read(file.descriptor(), chunk);
         if (got.failed()) return fileProblem("the file cannot be read");
         if (got.value == 0) return bytes;
-        if (bytes.size() + got.value > maxImportBytes)
-            return fileProblem("the file is larger than " + megabytes(maxImportBytes) +
-                               ", more than an import takes");
+        // A file that grows while it is read is cut off all the same.
+        if (bytes.size() + got.value > maxImportBytes) return tooLarge(bytes.size() + got.value);
         bytes.append(chunk.data(), got.value);
     }
 }

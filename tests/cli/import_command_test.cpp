@@ -134,7 +134,8 @@ TEST_F(ImportCommandTest, AHugeFileIsRefusedByItsSize)
         big.put('\n');
     }
     EXPECT_EQ(run({"import", "big.txt", "21"}), 1);
-    EXPECT_EQ(err.str(), "big.txt: the file is larger than 16 MB, more than an import takes\n");
+    EXPECT_EQ(err.str(), "big.txt: the file holds 100 MB (104857600 bytes), more than the 16 MB an "
+                         "import takes\n");
     EXPECT_EQ(names(), std::set<std::string>{"big.txt"});
 }
 
