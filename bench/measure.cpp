@@ -1,14 +1,17 @@
-// Runs a program in an 80 x 25 pseudo-terminal and measures what the learner
-// waits for and what the machine pays: time to the title screen, bytes for the
-// screen and for one echoed key, peak memory, processor time while idle; and
-// in a lesson, the processor time while a reward is held and the bytes of a
-// whole pass.
+// Runs programs in an 80 x 25 pseudo-terminal and measures what the learner
+// waits for and what the machine pays: time from exec to the full first
+// screen, peak memory, bytes for one typed key, processor time while idle,
+// for the drill, the two bare floors and the terminal programs a learner knows,
+// interleaved run by run; and in a lesson, the processor time while a reward
+// is held and the bytes of a whole pass.
 #include "console/cp437.hpp"
 #include "realterm/drill_run.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -21,12 +24,26 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 struct Sample {
-    double titleMilliseconds = 0;
-    double titleBytes = 0;
-    double echoBytes = 0;
+    double screenMilliseconds = 0;
     double peakKilobytes = 0;
+    double keyBytes = 0;
     double idleCpuMilliseconds = 0;
 };
+
+// A program, how it is started and when its first screen is whole.
+struct Program {
+    std::string name;
+    Launch launch;
+    std::function<bool(const PtySession&)> screenIsWhole;
+    std::vector<Sample> samples;
+};
+
+bool screenShows(const PtySession& session, std::string_view text)
+{
+    for (int row = 1; row <= 25; ++row)
+        if (session.rowText(row).find(text) != std::string::npos) return true;
+    return false;
+}
 
 double statusField(pid_t pid, const std::string& name)
 {
@@ -45,32 +62,31 @@ double cpuNanoseconds(pid_t pid)
     return onCpu;
 }
 
-Sample measure(const std::string& program, const std::filesystem::path& workDir, int idleSeconds)
+Sample measure(const Program& program, int idleSeconds)
 {
-    Launch launch;
-    launch.program = program;
-    launch.workDir = workDir;
     Sample sample;
     const auto start = Clock::now();
-    PtySession session(launch);
-    if (!session.waitUntil([&] { return showsTitleScreen(session); }, 10s))
-        throw std::runtime_error(program + ": no title screen");
-    sample.titleMilliseconds =
+    PtySession session(program.launch);
+    if (!session.waitUntil([&] { return program.screenIsWhole(session); }, 10s)) {
+        std::string screen;
+        for (int row = 1; row <= 25; ++row)
+            screen += "\n" + session.rowText(row);
+        throw std::runtime_error(program.name + ": the first screen never came:" + screen);
+    }
+    sample.screenMilliseconds =
         std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     session.drain(100ms);
-    sample.titleBytes = static_cast<double>(session.bytesRead());
+    sample.peakKilobytes = statusField(session.pid(), "VmHWM");
 
     const std::size_t before = session.bytesRead();
     session.type("a");
-    if (!session.waitForText(17, 54, "a")) throw std::runtime_error(program + ": no echo");
     session.drain(100ms);
-    sample.echoBytes = static_cast<double>(session.bytesRead() - before);
-    sample.peakKilobytes = statusField(session.pid(), "VmHWM");
+    sample.keyBytes = static_cast<double>(session.bytesRead() - before);
 
     const double cpuBefore = cpuNanoseconds(session.pid());
     std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
     sample.idleCpuMilliseconds = (cpuNanoseconds(session.pid()) - cpuBefore) / 1e6;
-    session.type("\x03");
+    session.sendSignal(SIGKILL);
     session.waitExit(2s);
     return sample;
 }
@@ -227,35 +243,32 @@ void printHeader(const char* reference, const char* ratio)
                 std::string(9, '-').c_str());
 }
 
-void printStartUpTable(const std::vector<Sample>& drill, const std::vector<Sample>& bare)
+// Every ratio is against the first program, the bare C floor.
+void printStartUpTable(const std::vector<Program>& programs)
 {
-    struct Row {
-        const char* name;
-        double Sample::*field;
-        const char* target;
+    std::printf("| %-34s | %8s | %5s | %8s | %5s | %9s | %8s |\n", "program", "time ms", "ratio",
+                "peak MiB", "ratio", "bytes/key", "idle CPU");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(7, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(7, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(10, '-').c_str());
+    const auto medianOf = [](const Program& program, double Sample::*field) {
+        std::vector<double> values;
+        for (const Sample& sample : program.samples)
+            values.push_back(sample.*field);
+        return median(values);
     };
-    const Row rows[] = {
-        {"exec to full title screen (ms)", &Sample::titleMilliseconds, "<= 1.5x"},
-        {"bytes for the title screen", &Sample::titleBytes, "-"},
-        {"bytes for one echoed key", &Sample::echoBytes, "= bare"},
-        {"peak memory VmHWM (KiB)", &Sample::peakKilobytes, "<= 2x"},
-        {"CPU while waiting (ms)", &Sample::idleCpuMilliseconds, "~0"},
-    };
-    printHeader("bare", "ratio");
-    for (const auto& row : rows) {
-        std::vector<double> ours;
-        std::vector<double> floor;
-        for (const auto& s : drill)
-            ours.push_back(s.*row.field);
-        for (const auto& s : bare)
-            floor.push_back(s.*row.field);
-        const double a = median(ours);
-        const double b = median(floor);
-        char ratio[32] = "-";
-        if (b > 0) std::snprintf(ratio, sizeof ratio, "%.2f", a / b);
-        std::printf("| %-32s | %10.3f | %10.3f | %7s | %-7s |\n", row.name, a, b, ratio,
-                    row.target);
+    const double floorTime = medianOf(programs.front(), &Sample::screenMilliseconds);
+    const double floorPeak = medianOf(programs.front(), &Sample::peakKilobytes);
+    for (const Program& program : programs) {
+        const double time = medianOf(program, &Sample::screenMilliseconds);
+        const double peak = medianOf(program, &Sample::peakKilobytes);
+        std::printf("| %-34s | %8.2f | %5.2f | %8.2f | %5.2f | %9.0f | %8.2f |\n",
+                    program.name.c_str(), time, time / floorTime, peak / 1024, peak / floorPeak,
+                    medianOf(program, &Sample::keyBytes),
+                    medianOf(program, &Sample::idleCpuMilliseconds));
     }
+    std::printf("\ntarget for tavrin: time ratio <= 1.2, peak memory ratio <= 1.5\n");
 }
 
 // The processor rows give their share of the hold's wall time, run by run.
@@ -295,30 +308,77 @@ void printLessonTable(const std::vector<LessonSample>& samples)
     }
 }
 
+// A text of 40 numbered lines for the pager and the editor.
+std::string pagerText()
+{
+    std::string text;
+    for (int line = 1; line <= 40; ++line)
+        text += "line " + std::to_string(line) + " of the text the pager shows\n";
+    return text;
+}
+
+std::vector<Program> startUpPrograms(const std::string& tavrin, const std::string& bareC,
+                                     const std::string& bareCxx, const DrillRun& place)
+{
+    const std::filesystem::path folder = place.workDir.path();
+    place.writeFile("text.txt", pagerText());
+    const auto titleScreen = [](const PtySession& session) { return showsTitleScreen(session); };
+    const auto started = [&](std::string name, std::filesystem::path path,
+                             std::vector<std::string> arguments,
+                             std::function<bool(const PtySession&)> whole) {
+        Program program{std::move(name), {}, std::move(whole), {}};
+        program.launch.program = std::move(path);
+        program.launch.arguments = std::move(arguments);
+        program.launch.workDir = folder;
+        program.launch.environment.push_back({"HOME", folder.string()});
+        return program;
+    };
+    std::vector<Program> programs;
+    programs.push_back(started("bare C + ncurses, title rows", bareC, {}, titleScreen));
+    programs.push_back(started("bare C++ + ncurses, title rows", bareCxx, {}, titleScreen));
+    programs.push_back(started("tavrin", tavrin, {}, titleScreen));
+    // The peers, where they are installed: each is whole once its last part is drawn.
+    const auto peer = [&](std::string name, const char* path, std::vector<std::string> arguments,
+                          std::vector<std::string> marks) {
+        if (access(path, X_OK) != 0) return;
+        programs.push_back(started(std::move(name), path, std::move(arguments),
+                                   [marks](const PtySession& session) {
+                                       return std::ranges::all_of(marks, [&](const auto& mark) {
+                                           return screenShows(session, mark);
+                                       });
+                                   }));
+    };
+    peer("less", "/usr/bin/less", {"text.txt"}, {"line 24 of", "text.txt"});
+    peer("nano", "/usr/bin/nano", {"text.txt"}, {"line 21 of", "Exit"});
+    peer("dialog inputbox", "/usr/bin/dialog", {"--inputbox", "Unit number", "8", "40"},
+         {"Unit number", "<Cancel>"});
+    peer("whiptail inputbox", "/usr/bin/whiptail", {"--inputbox", "Unit number", "8", "40"},
+         {"Unit number", "<Cancel>"});
+    return programs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: measure TAVRIN BARE [RUNS] [IDLE_SECONDS] [LESSON_RUNS] "
-                             "[UNIT_FILE]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: measure TAVRIN BARE_C BARE_CXX [RUNS] [IDLE_SECONDS] "
+                             "[LESSON_RUNS] [UNIT_FILE]\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::stoi(argv[3]) : 20;
-    const int idleSeconds = argc > 4 ? std::stoi(argv[4]) : 5;
-    const int lessonRuns = argc > 5 ? std::stoi(argv[5]) : 5;
-    const std::filesystem::path unitPath = argc > 6 ? argv[6] : VEK_DATA_DIR "/FR1.DAT";
+    const int runs = argc > 4 ? std::stoi(argv[4]) : 11;
+    const int idleSeconds = argc > 5 ? std::stoi(argv[5]) : 1;
+    const int lessonRuns = argc > 6 ? std::stoi(argv[6]) : 5;
+    const std::filesystem::path unitPath = argc > 7 ? argv[7] : VEK_DATA_DIR "/FR1.DAT";
     if (runs > 0) {
         const DrillRun place;  // a working directory with the usual Vek.dat
-        std::vector<Sample> drill;
-        std::vector<Sample> bare;
-        for (int i = 0; i < runs; ++i) {
-            // Interleaved, so that a busy moment of the machine hits both alike.
-            drill.push_back(measure(argv[1], place.workDir.path(), idleSeconds));
-            bare.push_back(measure(argv[2], place.workDir.path(), idleSeconds));
-        }
-        std::printf("medians of %d runs, %d s idle wait\n\n", runs, idleSeconds);
-        printStartUpTable(drill, bare);
+        std::vector<Program> programs = startUpPrograms(argv[1], argv[2], argv[3], place);
+        for (int i = 0; i < runs; ++i)
+            // Interleaved, so that a busy moment of the machine hits all alike.
+            for (Program& program : programs)
+                program.samples.push_back(measure(program, idleSeconds));
+        std::printf("medians of %d runs, interleaved, %d s idle wait\n\n", runs, idleSeconds);
+        printStartUpTable(programs);
     }
     if (lessonRuns > 0) {
         const Unit unit = readUnit(unitPath);

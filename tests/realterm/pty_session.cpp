@@ -106,6 +106,10 @@ PtySession::PtySession(const Launch& launch)
     environmentPointers.push_back(nullptr);
     const std::string program = launch.program.string();
     const std::string workDir = launch.workDir.string();
+    std::vector<char*> arguments = {const_cast<char*>(program.c_str())};
+    for (const auto& argument : launch.arguments)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
 
     pid_ = fork();
     if (pid_ < 0) fail("fork");
@@ -124,8 +128,7 @@ PtySession::PtySession(const Launch& launch)
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
         if (chdir(workDir.c_str()) != 0) _exit(125);
-        char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
-        execve(program.c_str(), arguments, environmentPointers.data());
+        execve(program.c_str(), arguments.data(), environmentPointers.data());
         _exit(127);
     }
     pidDescriptor_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));

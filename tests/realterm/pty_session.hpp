@@ -34,6 +34,7 @@ class TempDir {
 
 struct Launch {
     std::filesystem::path program;
+    std::vector<std::string> arguments;  // after the program's own name
     std::filesystem::path workDir;
     int rows = 25;
     int columns = 80;
