@@ -38,25 +38,36 @@ std::string quoted(const fs::path& path)
     return "'" + path.string() + "'";
 }
 
-// `cmake --install` of the tested build into a prefix of its own.
+// `cmake --install` of the tested build. ctest installs once for every test
+// (VEK_TEST_INSTALL_PREFIX), since installs of one build tree at the same time
+// race on its install manifest; run by hand, a test installs into a prefix of
+// its own.
 class Installation {
   public:
     Installation()
     {
-        const fs::path log = prefix_.path() / "install.log";
+        if (const char* shared = std::getenv("VEK_TEST_INSTALL_PREFIX"); shared && *shared) {
+            prefix_ = shared;
+            succeeded_ = fs::exists(prefix_ / "bin/vek");
+            if (!succeeded_) log_ = "nothing installed in " + prefix_.string();
+            return;
+        }
+        prefix_ = ownPrefix_.emplace().path();
+        const fs::path log = prefix_ / "install.log";
         const std::string command = "cmake --install " + quoted(VEK_BUILD_DIR) + " --prefix " +
-                                    quoted(prefix_.path()) + " >" + quoted(log) + " 2>&1";
+                                    quoted(prefix_) + " >" + quoted(log) + " 2>&1";
         const int status = std::system(command.c_str());
         succeeded_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!succeeded_) log_ = fileText(log);
     }
     bool succeeded() const { return succeeded_; }
     const std::string& log() const { return log_; }
-    fs::path operator/(const fs::path& relative) const { return prefix_.path() / relative; }
+    fs::path operator/(const fs::path& relative) const { return prefix_ / relative; }
     fs::path samples() const { return *this / "share/vek"; }
 
   private:
-    TempDir prefix_;
+    std::optional<TempDir> ownPrefix_;
+    fs::path prefix_;
     bool succeeded_ = false;
     std::string log_;
 };
