@@ -130,6 +130,32 @@ TEST_F(ConsoleTest, TonesAndPausesReachTheirBackends)
     EXPECT_THROW(console.playTone(523, -1), RunFailure);
 }
 
+// Whatever was typed while a pause or a melody ran is the terminal's to drop:
+// the console lets it keep up during every wait that is one, and at its end.
+TEST_F(ConsoleTest, PausesAndTonesLetTheTerminalKeepUpButAnEmptyPauseDoesNot)
+{
+    console.pause(0);
+    console.pause(-3);
+    EXPECT_EQ(console.terminal.waitsKeptUp, 0);
+    console.pause(2500);
+    EXPECT_EQ(console.terminal.waitsKeptUp, 1);
+    console.playTone(523, 4.5f);
+    console.playTone(659, 4.5f);
+    console.endMelody();
+    EXPECT_EQ(console.terminal.waitsKeptUp, 4);
+}
+
+TEST_F(ConsoleTest, ARefusedKeyRingsTheBellAndPutsNothingInTheLine)
+{
+    console.terminal.keys.push_back({KeyEvent::Kind::Character, 'o'});
+    console.terminal.keys.push_back({KeyEvent::Kind::Refused, 0});
+    console.terminal.keys.push_back({KeyEvent::Kind::Character, 'k'});
+    console.terminal.keys.push_back({KeyEvent::Kind::Enter, 0});
+    EXPECT_EQ(console.lineInput(), "ok");
+    EXPECT_EQ(console.terminal.bells, 1);
+    EXPECT_EQ(trimmed(console.screen().rowText(1)), "ok");
+}
+
 TEST_F(ConsoleTest, AMissingProgramIsNotFoundAndTheProgramGoesOn)
 {
     try {

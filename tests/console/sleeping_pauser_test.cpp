@@ -2,6 +2,7 @@
 #include "console/sleeping_pauser.hpp"
 #include "console/stop_request.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -38,6 +39,22 @@ TEST(SleepingPauserDeathTest, ComesBackAtOnceWhenAStopIsPending)
             std::exit(3);
         },
         ::testing::ExitedWithCode(3), "");
+}
+
+// A resize or a key during a long pause is seen at once: the pause calls back
+// whenever it wakes, at the latest after every chunk, and once more at its end.
+TEST(SleepingPauser, CallsBackWhileItWaitsAndAtItsEnd)
+{
+    SleepingPauser pauser;
+    int calls = 0;
+    const auto start = std::chrono::steady_clock::now();
+    pauser.pauseWatching(4000, [&] { ++calls; });  // 0.2 s
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(200));
+    EXPECT_GE(calls, 4);  // chunks of 50 ms at most
+    calls = 0;
+    pauser.pauseWatching(0, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
 }
 
 TEST(SleepingPauser, CountsThatAreNoPauseEndAtOnce)
