@@ -301,6 +301,11 @@ void runImportScreen(Console& console)
     const auto list = askList(console);
     if (!list) return;
     const int firstUnit = askFirstUnit(console);
+    // Nothing to put in order: say so at once.
+    if (list->table.records.empty()) {
+        showRefusal(console, list->name, ExchangeProblem{0, "the file holds no items"});
+        return;
+    }
 
     const ColumnOrder order = askOrder(console, *list);
     const auto items = exchangeItems(list->table, order);

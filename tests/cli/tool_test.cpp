@@ -25,7 +25,9 @@ TEST_F(ToolTest, HelpVersionAndBadUsage)
         EXPECT_EQ(run(c.arguments), c.status);
         EXPECT_TRUE(out.str().starts_with(c.out)) << out.str();
         EXPECT_TRUE(err.str().starts_with(c.err)) << err.str();
-        if (c.out.empty()) EXPECT_EQ(out.str(), "");
+        if (c.out.empty()) {
+            EXPECT_EQ(out.str(), "");
+        }
     }
     EXPECT_TRUE(names().empty());
 }
