@@ -113,7 +113,7 @@ struct CommandResult {
 
 // The installed start command as a script runs it: no terminal, standard
 // input from /dev/null.
-CommandResult runCommand(const StartCommandRun& run, const std::vector<std::string>& arguments)
+CommandResult runCommand(const Launch& launch, const std::vector<std::string>& arguments)
 {
     const TempDir captures;
     const fs::path output = captures.path() / "out";
@@ -121,7 +121,7 @@ CommandResult runCommand(const StartCommandRun& run, const std::vector<std::stri
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry)
         environment.emplace_back(*entry);
-    for (const auto& [name, value] : run.launch.environment) {
+    for (const auto& [name, value] : launch.environment) {
         std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name + "="); });
         if (value) environment.push_back(name + "=" + *value);
     }
@@ -129,7 +129,7 @@ CommandResult runCommand(const StartCommandRun& run, const std::vector<std::stri
     for (auto& entry : environment)
         environmentPointers.push_back(entry.data());
     environmentPointers.push_back(nullptr);
-    std::string program = run.launch.program.string();
+    std::string program = launch.program.string();
     std::vector<std::string> argumentTexts = arguments;
     std::vector<char*> argumentPointers = {program.data()};
     for (auto& argument : argumentTexts)
@@ -141,7 +141,7 @@ CommandResult runCommand(const StartCommandRun& run, const std::vector<std::stri
         const int input = open("/dev/null", O_RDONLY);
         const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (input < 0 || out < 0 || err < 0 || chdir(run.launch.workDir.c_str()) != 0) _exit(127);
+        if (input < 0 || out < 0 || err < 0 || chdir(launch.workDir.c_str()) != 0) _exit(127);
         dup2(input, 0);
         dup2(out, 1);
         dup2(err, 2);
@@ -412,7 +412,7 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
     const StartCommandRun run(*installation, dataHome.path().string());
     const fs::path folder = dataHome.path() / "vek";
 
-    const CommandResult help = runCommand(run, {"--help"});
+    const CommandResult help = runCommand(run.launch, {"--help"});
     EXPECT_EQ(exitStatus(help.status), 0);
     for (const std::string_view line :
          {"vek import FILE FIRST-UNIT [--columns ORDER] [--yes]",
@@ -422,7 +422,7 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
         << help.output;
     EXPECT_EQ(help.errors, "");
 
-    const CommandResult version = runCommand(run, {"--version"});
+    const CommandResult version = runCommand(run.launch, {"--version"});
     EXPECT_EQ(exitStatus(version.status), 0);
     EXPECT_TRUE(std::regex_match(version.output, std::regex("vek [0-9]+(\\.[0-9]+)*\n")))
         << version.output;
@@ -430,7 +430,7 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
     for (const std::vector<std::string>& wrong :
          {std::vector<std::string>{"--bogus"}, {"lessons"}, {"-x", "check"}}) {
         SCOPED_TRACE(wrong.front());
-        const CommandResult refused = runCommand(run, wrong);
+        const CommandResult refused = runCommand(run.launch, wrong);
         EXPECT_EQ(exitStatus(refused.status), 2);
         EXPECT_EQ(refused.output, "");
         EXPECT_TRUE(refused.errors.starts_with("usage: vek")) << refused.errors;
@@ -438,13 +438,47 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
     EXPECT_FALSE(fs::exists(folder)) << "nothing made for a question";
 
     if (!fs::exists(*installation / "libexec/vek/vek-tool")) GTEST_SKIP() << "no vek-tool";
-    const CommandResult check = runCommand(run, {"check"});
+    const CommandResult check = runCommand(run.launch, {"check"});
     EXPECT_EQ(exitStatus(check.status), 0) << check.output << check.errors;
     EXPECT_EQ(namesIn(folder), namesIn(installation->samples())) << "seeded as for the drill";
-    const CommandResult exported = runCommand(run, {"export", "3", "unit3.txt"});
+    const CommandResult exported = runCommand(run.launch, {"export", "3", "unit3.txt"});
     EXPECT_EQ(exitStatus(exported.status), 0) << exported.output << exported.errors;
     EXPECT_TRUE(fs::is_regular_file(folder / "unit3.txt")) << "written in the data folder";
     EXPECT_TRUE(namesIn(run.workDir.path()).empty());
+}
+
+// The start command of the source tree shares the installed one's code; what
+// needs no program is answered before anything is built.
+TEST(SourceStartCommand, AnswersAndRefusesBeforeBuilding)
+{
+    const fs::path command = fs::path(__FILE__).parent_path().parent_path().parent_path() / "vek";
+    ASSERT_TRUE(fs::exists(command)) << command;
+    const TempDir workDir;
+    const TempDir home;
+    Launch launch;
+    launch.program = command;
+    launch.workDir = workDir.path();
+    launch.environment = {{"HOME", home.path().string()}, {"XDG_DATA_HOME", std::nullopt}};
+
+    const CommandResult help = runCommand(launch, {"--help"});
+    EXPECT_EQ(exitStatus(help.status), 0);
+    EXPECT_TRUE(help.output.starts_with("usage: vek")) << help.output;
+    EXPECT_NE(help.output.find("data folder: " + (home.path() / ".local/share/vek").string()),
+              std::string::npos)
+        << help.output;
+    const CommandResult version = runCommand(launch, {"--version"});
+    EXPECT_TRUE(std::regex_match(version.output, std::regex("vek [0-9]+(\\.[0-9]+)*\n")))
+        << version.output;
+    const CommandResult wrong = runCommand(launch, {"--frobnicate"});
+    EXPECT_EQ(exitStatus(wrong.status), 2);
+    EXPECT_TRUE(wrong.errors.starts_with("usage: vek")) << wrong.errors;
+    // Standard input is /dev/null here: no terminal, so no build and no folder.
+    const CommandResult drill = runCommand(launch, {});
+    EXPECT_EQ(exitStatus(drill.status), 2);
+    EXPECT_EQ(drill.errors,
+              "vek: VEK needs a terminal: standard input and output must both be one.\n");
+    EXPECT_TRUE(namesIn(home.path()).empty());
+    EXPECT_TRUE(namesIn(workDir.path()).empty());
 }
 
 }  // namespace vek::realterm
