@@ -7,12 +7,27 @@
 #include "material/progress/pass_log.hpp"
 #include "material/progress/progress_table.hpp"
 
+#include <algorithm>
+
 namespace vek {
 
 namespace {
 
 // Years of daily passes come to a few megabytes.
 constexpr std::size_t maxLogBytes = 64 * 1024 * 1024;
+
+// Title lists write each unit's number into its title, for the title screen's
+// columns; beside a number column of our own it would stand twice.
+std::string withoutOwnNumber(std::string_view title, int set, std::size_t place)
+{
+    const std::string number = std::to_string((set - 1) * 20 + static_cast<int>(place) + 1);
+    const std::size_t start = title.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    std::string_view rest = title.substr(start);
+    if (rest.starts_with(number) && rest.size() > number.size() && rest[number.size()] == ' ')
+        rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ', number.size())));
+    return std::string(rest.substr(0, rest.find_last_not_of(' ') + 1));
+}
 
 }  // namespace
 
@@ -50,7 +65,7 @@ std::string UnitTitles::of(std::string_view unitText)
         const std::string name = titleListFileName(std::to_string(place->set));
         found = sets_.emplace(place->set, readTitleFile(fileSystem_, name)).first;
     }
-    return found->second.titles[place->place];
+    return withoutOwnNumber(found->second.titles[place->place], place->set, place->place);
 }
 
 }  // namespace vek

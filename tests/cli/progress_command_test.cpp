@@ -24,7 +24,9 @@ class ProgressCommandTest : public test::CliTest {
     {
         workDir.writeFile("FR1.DAT", "");
         workDir.writeFile("FR2.DAT", "");
-        workDir.writeFile("set1.FRN", "Greetings,Food\r\n");
+        workDir.writeFile("FR3.DAT", "");
+        // Title lists may hold each unit's number, which the table has already.
+        workDir.writeFile("set1.FRN", "\" 1  Greetings \",Food,\" 3   \"\r\n");
         const std::string today = localTimeText(std::time(nullptr));
         std::string log = passLogHeader();
         log += passLogRows({today,
@@ -53,7 +55,8 @@ TEST_F(ProgressCommandTest, PrintsEveryUnitAsTheScreenShowsIt)
     EXPECT_EQ(all.out, " Unit Title                       Passes  Last  Best  Days  Last 12\n"
                        "    1 Greetings                        2    20    20     0  "
                        "··········▓█\n"
-                       "    2 Food                             0  never drilled\n");
+                       "    2 Food                             0  never drilled\n"
+                       "    3                                  0  never drilled\n");
 }
 
 TEST_F(ProgressCommandTest, PrintsTheChartAndTheMissedWordsOfOneUnit)
