@@ -6,19 +6,22 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <unistd.h>
 
 namespace vek {
 
 // The stop flag belongs to the whole process, so each case runs in a child of
-// its own. A pause that did not come back would be a year long: the test would
-// time out rather than pass.
+// its own. A pause that did not come back would be a year long: the alarm ends
+// such a child, and the case fails, named, within seconds.
 TEST(SleepingPauserDeathTest, ComesBackAtOnceWhenAStopIsPending)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            alarm(5);
             requestStop();
             SleepingPauser().pause(1e12);  // 50 million seconds
             std::exit(stopRequested() ? 3 : 4);
@@ -26,6 +29,7 @@ TEST(SleepingPauserDeathTest, ComesBackAtOnceWhenAStopIsPending)
         ::testing::ExitedWithCode(3), "");
     EXPECT_EXIT(
         {
+            alarm(5);
             installStopHandlers();
             std::raise(SIGTERM);
             SleepingPauser().pause(std::numeric_limits<double>::infinity());
@@ -34,6 +38,7 @@ TEST(SleepingPauserDeathTest, ComesBackAtOnceWhenAStopIsPending)
         ::testing::ExitedWithCode(3), "");
     EXPECT_EXIT(
         {
+            alarm(5);
             requestStop();
             SilentSpeaker().play(440.0f, 1e9f);
             std::exit(3);
@@ -57,16 +62,35 @@ TEST(SleepingPauser, CallsBackWhileItWaitsAndAtItsEnd)
     EXPECT_EQ(calls, 0);
 }
 
-TEST(SleepingPauser, CountsThatAreNoPauseEndAtOnce)
+// Measured, each on its own: a count that slept at all would take a step of a
+// pause or a tick of a tone, far longer than the bound; one that slept for
+// ever is ended by the alarm.
+TEST(SleepingPauserDeathTest, CountsThatAreNoPauseEndAtOnce)
 {
-    SleepingPauser pauser;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto returnsAtOnce = [](const std::function<void()>& wait) {
+        const auto start = std::chrono::steady_clock::now();
+        wait();
+        return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500);
+    };
     for (const double steps : {0.0, -1.0, -1e30, std::nan("")}) {
         SCOPED_TRACE(steps);
-        pauser.pause(steps);
+        EXPECT_EXIT(
+            {
+                alarm(5);
+                std::exit(returnsAtOnce([&] { SleepingPauser().pause(steps); }) ? 3 : 4);
+            },
+            ::testing::ExitedWithCode(3), "");
     }
-    SilentSpeaker speaker;
-    for (const float ticks : {0.0f, -5.0f, std::nanf("")})
-        speaker.play(440.0f, ticks);
+    for (const float ticks : {0.0f, -5.0f, std::nanf("")}) {
+        SCOPED_TRACE(ticks);
+        EXPECT_EXIT(
+            {
+                alarm(5);
+                std::exit(returnsAtOnce([&] { SilentSpeaker().play(440.0f, ticks); }) ? 3 : 4);
+            },
+            ::testing::ExitedWithCode(3), "");
+    }
 }
 
 }  // namespace vek
