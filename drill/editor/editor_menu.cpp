@@ -6,6 +6,7 @@
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/export_screen.hpp"
 #include "drill/editor/import_screen.hpp"
+#include "drill/editor/progress_screen.hpp"
 #include "drill/editor/title_list_editor.hpp"
 #include "drill/editor/unit_screen.hpp"
 #include "drill/frame/drill_state.hpp"
@@ -99,8 +100,8 @@ void runEditorMenu(Console& console, DrillState& state)
         case EditorChoice::Export:
             runExportScreen(console);
             break;
-        // Wired when their screens are in; until then the menu comes again.
         case EditorChoice::Progress:
+            runProgressScreen(console, state);
             break;
         }
     }
