@@ -1,5 +1,6 @@
 #include "console/exec_launcher.hpp"
 
+#include "console/ascii.hpp"
 #include "console/run_failure.hpp"
 
 #include <algorithm>
@@ -20,9 +21,7 @@ std::filesystem::path ExecLauncher::pathOf(std::string_view program)
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return {};
     std::string name(program);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
+    std::transform(name.begin(), name.end(), name.begin(), lowerAscii);
     return self.parent_path() / name;
 }
 

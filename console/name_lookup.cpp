@@ -1,5 +1,6 @@
 #include "console/name_lookup.hpp"
 
+#include "console/ascii.hpp"
 #include "console/file_system.hpp"
 #include "console/run_failure.hpp"
 
@@ -15,11 +16,6 @@ constexpr std::string_view temporaryPrefix = ".vek-";
 constexpr std::size_t temporaryTailLength = 6;
 constexpr std::string_view temporaryLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-char lowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {

@@ -1,5 +1,6 @@
 #include "console/numbers.hpp"
 
+#include "console/ascii.hpp"
 #include "console/run_failure.hpp"
 
 #include <charconv>
@@ -10,11 +11,6 @@
 namespace vek {
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // The longest prefix of the text that the number grammar accepts, without the
 // leading blanks and the plus sign.
@@ -29,13 +25,13 @@ std::string numberPrefix(std::string_view text)
         ++at;
     }
     bool anyDigit = false;
-    while (at < text.size() && isDigit(text[at])) {
+    while (at < text.size() && isAsciiDigit(text[at])) {
         number += text[at++];
         anyDigit = true;
     }
     if (at < text.size() && text[at] == '.') {
         number += text[at++];
-        while (at < text.size() && isDigit(text[at])) {
+        while (at < text.size() && isAsciiDigit(text[at])) {
             number += text[at++];
             anyDigit = true;
         }
@@ -47,8 +43,8 @@ std::string numberPrefix(std::string_view text)
         std::string exponent = "e";
         if (next < text.size() && (text[next] == '+' || text[next] == '-'))
             exponent += text[next++];
-        if (next < text.size() && isDigit(text[next])) {
-            while (next < text.size() && isDigit(text[next]))
+        if (next < text.size() && isAsciiDigit(text[next])) {
+            while (next < text.size() && isAsciiDigit(text[next]))
                 exponent += text[next++];
             number += exponent;
         }

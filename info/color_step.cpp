@@ -1,5 +1,6 @@
 #include "info/color_step.hpp"
 
+#include "console/ascii.hpp"
 #include "console/console.hpp"
 #include "console/numbers.hpp"
 #include "console/run_failure.hpp"
@@ -11,18 +12,13 @@ namespace vek {
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool beginsWithNumber(std::string_view text)
 {
     std::size_t at = text.find_first_not_of(' ');
     if (at == std::string_view::npos) return false;
     if (text[at] == '+' || text[at] == '-') ++at;
     if (at < text.size() && text[at] == '.') ++at;
-    return at < text.size() && isDigit(text[at]);
+    return at < text.size() && isAsciiDigit(text[at]);
 }
 
 // A colour file is written by hand: a word where a number belongs is a slip,
