@@ -22,7 +22,7 @@ constexpr std::string_view listTitle = "PROGRESS";
 constexpr std::string_view nextPagePrompt =
     "  Enter a Unit Number for its Chart, or Press ENTER for the Next Page  ";
 constexpr std::string_view lastPagePrompt =
-    "  Enter a Unit Number for its Chart, or Press ENTER for the Menu  ";
+    "  Enter a Unit Number for its Chart, or Press ENTER for the Editor Menu  ";
 constexpr std::string_view nothingYet =
     "   No unit files here and no passes in the log yet: a complete pass adds one.";
 constexpr std::string_view unreadableLog = "   The log of passes cannot be read.";

@@ -65,7 +65,7 @@ TEST_F(ProgressScreenTest, ListsEveryUnitAndShowsTheChartOfTheOneTyped)
     EXPECT_EQ(trimmed(list, 9), "");
     EXPECT_EQ(trimmed(list, 22), "   1 line of the log could not be read and was left out.");
     EXPECT_EQ(trimmed(list, 24),
-              "  Enter a Unit Number for its Chart, or Press ENTER for the Menu");
+              "  Enter a Unit Number for its Chart, or Press ENTER for the Editor Menu");
 
     const VirtualScreen& unit = console.screenAtPrompt(1);
     EXPECT_EQ(trimmed(unit, 2), "  Unit 1   Greetings");
