@@ -140,7 +140,7 @@ void catchCrashes(bool catching)
     struct sigaction action {};
     action.sa_handler = catching ? onCrash : SIG_DFL;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = catching ? SA_RESETHAND | SA_NODEFER : 0;
+    action.sa_flags = catching ? static_cast<int>(SA_RESETHAND | SA_NODEFER) : 0;
     for (const int signalNumber : crashSignals)
         sigaction(signalNumber, &action, nullptr);
 }
@@ -184,6 +184,14 @@ struct NcursesTerminal::Curses {
     // What the terminal shows now, so that only changed cells are drawn again.
     std::array<std::array<Cell, screenColumns>, screenRows> shown{};
     int shownWidth = 0;
+    Cell& shownAt(int row, int column)
+    {
+        return shown[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    const Cell& shownAt(int row, int column) const
+    {
+        return shown[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
     bool shownValid = false;
     bool noticeShown = false;
 
@@ -242,8 +250,9 @@ void NcursesTerminal::Curses::start()
         for (int background = 0; background < 8; ++background)
             for (int foreground = 0; foreground < 8; ++foreground)
                 if (foreground != background && pairNumber(foreground, background) != 0)
-                    init_pair(pairNumber(foreground, background), cursesColor[foreground],
-                              cursesColor[background]);
+                    init_pair(pairNumber(foreground, background),
+                              cursesColor[static_cast<std::size_t>(foreground)],
+                              cursesColor[static_cast<std::size_t>(background)]);
     }
     curs_set(1);
     size = Size{LINES, COLS};
@@ -319,7 +328,7 @@ void NcursesTerminal::Curses::draw(const VirtualScreen& screen)
     for (int row = 1; row <= screenRows; ++row) {
         for (int column = 1; column <= width; ++column) {
             const Cell& cell = screen.cellAt(row, column);
-            Cell& before = shown[row - 1][column - 1];
+            Cell& before = shownAt(row - 1, column - 1);
             if (everything || !(cell == before)) {
                 drawCell(row, column, cell, cellWidth);
                 before = cell;
@@ -425,12 +434,13 @@ void NcursesTerminal::Curses::leavePicture() const
     int lastRow = 0;
     for (int row = 0; row < screenRows; ++row)
         for (int column = 0; column < shownWidth; ++column)
-            if (shown[row][column].byte != ' ' && shown[row][column].byte != 0) lastRow = row + 1;
+            if (shownAt(row, column).byte != ' ' && shownAt(row, column).byte != 0)
+                lastRow = row + 1;
     std::string text;
     for (int row = 0; row < lastRow; ++row) {
         std::string line;
         for (int column = 0; column < shownWidth; ++column)
-            line += utf8Of(cp437ToUnicode(shown[row][column].byte));
+            line += utf8Of(cp437ToUnicode(shownAt(row, column).byte));
         text += line.substr(0, line.find_last_not_of(' ') + 1);
         text += '\n';
     }
