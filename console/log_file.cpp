@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <vector>
 
 namespace vek {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr unsigned newFileMode = 0666;  // the umask takes its share
 constexpr std::size_t readChunk = 64 * 1024;
+constexpr std::uint64_t maxCheckedBytes = 64 * 1024 * 1024;
 
 // Closes the descriptor whatever way the caller leaves.
 class Descriptor {
@@ -31,6 +33,24 @@ class Descriptor {
     FileSystem& fileSystem_;
     int descriptor_;
 };
+
+// Whether the log's last byte ends a line. No seek is at hand, so the log is
+// read through; a log that cannot be read is taken to be whole.
+bool endsInsideALine(FileSystem& fileSystem, const std::string& name, std::uint64_t size)
+{
+    if (size == 0 || size > maxCheckedBytes) return false;
+    const auto opened = fileSystem.openForReading(name);
+    if (opened.failed()) return false;
+    const Descriptor log(fileSystem, opened.value);
+    std::vector<char> buffer(readChunk);
+    char last = '\n';
+    for (;;) {
+        const auto got = fileSystem.read(log.get(), buffer);
+        if (got.failed()) return false;
+        if (got.value == 0) return last != '\n';
+        last = buffer[got.value - 1];
+    }
+}
 
 }  // namespace
 
@@ -54,6 +74,9 @@ bool appendToLog(FileSystem& fileSystem, std::string_view name, std::string_view
     // write the header; a reader skips a header wherever it stands.
     std::string bytes;
     if (status.value.size == 0) bytes = headerWhenNew;
+    // A record cut short by a crash or a full disk must not swallow the
+    // first row of this one.
+    if (endsInsideALine(fileSystem, target, status.value.size)) bytes = "\n";
     bytes += record;
     // A second write could land after another program's record, so a short
     // write is left as it is: the reader skips the cut line.

@@ -1,5 +1,5 @@
-// The log of passes read from any bytes: every line is a header, a row of a
-// whole pass or a bad line, and what was read writes back to a log that reads
+// The log of passes read from any bytes: every line is a header, an empty
+// line, a row of a whole pass or a bad line, and what was read writes back to a log that reads
 // the same with nothing bad in it.
 #include "fuzz_check.hpp"
 #include "material/progress/pass_log.hpp"
@@ -19,7 +19,8 @@ std::size_t lineCount(std::string_view bytes)
     return ends + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
 }
 
-std::size_t headerCount(std::string_view bytes)
+// Whole lines that are the header or empty: neither rows nor damage.
+std::size_t skippedCount(std::string_view bytes)
 {
     std::string header = passLogHeader();
     header.pop_back();
@@ -29,7 +30,7 @@ std::size_t headerCount(std::string_view bytes)
         if (end == std::string_view::npos) break;
         std::string_view line = bytes.substr(0, end);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line == header) ++count;
+        if (line == header || line.empty()) ++count;
         bytes.remove_prefix(end + 1);
     }
     return count;
@@ -51,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(pass.missed.size() <= 20, "a pass misses at most 20 items");
         rows += std::max<std::size_t>(pass.missed.size(), 1);
     }
-    require(rows + reading.badLines + headerCount(bytes) == lineCount(bytes),
-            "every line is a header, a row of a pass or a bad line");
+    require(rows + reading.badLines + skippedCount(bytes) == lineCount(bytes),
+            "every line is a header, an empty line, a row of a pass or a bad line");
 
     std::string written = passLogHeader();
     for (const PassRecord& pass : reading.passes)

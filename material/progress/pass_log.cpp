@@ -220,6 +220,9 @@ PassLogReading readPassLog(std::string_view bytes)
         bytes.remove_prefix(end + 1);
         // A spreadsheet that saves the file may end its lines with CR LF.
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // An empty line is no damage: a drill that found the log cut short
+        // ends that line before its own record.
+        if (line.empty()) continue;
         if (line == header) {
             collector.dropPending();
             continue;

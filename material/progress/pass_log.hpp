@@ -34,8 +34,9 @@ struct PassLogReading {
 };
 
 // Reads what can be read: a bad line is skipped and counted, and so are the
-// rows of a pass that lacks some of them; the header is skipped wherever it
-// stands. A last line without its line end was cut while being written.
+// rows of a pass that lacks some of them; the header and empty lines are
+// skipped wherever they stand. A last line without its line end was cut while
+// being written.
 PassLogReading readPassLog(std::string_view bytes);
 
 }  // namespace vek

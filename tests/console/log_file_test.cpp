@@ -42,6 +42,11 @@ TEST_F(LogFileTest, EachRecordIsOneWriteAtTheEndAndANewLogGetsTheHeader)
     EXPECT_TRUE(appendToLog(files, "other.tsv", "three\n", header));
     EXPECT_EQ(workDir.readFile("OTHER.TSV"), "head\nthree\n");
     EXPECT_FALSE(std::filesystem::exists(workDir.path() / "other.tsv"));
+
+    // A record cut short keeps its line to itself.
+    workDir.writeFile("cut.tsv", "head\nrow cut sh");
+    EXPECT_TRUE(appendToLog(files, "cut.tsv", "four\n", header));
+    EXPECT_EQ(workDir.readFile("cut.tsv"), "head\nrow cut sh\nfour\n");
 }
 
 TEST_F(LogFileTest, ALogThatCannotBeWrittenIsReportedNeverThrown)

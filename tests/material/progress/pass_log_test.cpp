@@ -81,7 +81,7 @@ TEST(PassLog, ReadsWhatItCanOfADamagedLog)
         {"invalid UTF-8 in a text",
          header + "2026-12-21T09:15:00+01:00\tFR\xE9.DAT\tE\t20\t0\t\t\t\t\n", 0, 1},
         {"a foreign line", header + "Total\t42\n" + perfect, 1, 1},
-        {"an empty line", header + "\n" + perfect, 1, 1},
+        {"empty lines", header + "\n\r\n" + perfect, 1, 0},
         {"a score of 21", header + "2026-12-21T09:15:00+01:00\tFR3.DAT\tE\t21\t0\t\t\t\t\n", 0, 1},
         {"an unknown direction", header + "2026-12-21T09:15:00+01:00\tFR3.DAT\tX\t20\t0\t\t\t\t\n",
          0, 1},
