@@ -194,9 +194,9 @@ std::string unitRow(const PlannedUnit& unit, bool markExisting)
 
 std::string warningRow(const ImportWarning& warning)
 {
-    return cutToWidth("     " + warning.finding.fileName + " line " +
-                          std::to_string(warning.finding.lineNumber) + " (list line " +
-                          std::to_string(warning.sourceLine) + "): " + warning.finding.text,
+    return cutToWidth("   " + warning.finding.fileName + ":" +
+                          std::to_string(warning.finding.lineNumber) + " (list " +
+                          std::to_string(warning.sourceLine) + ") " + warning.finding.text,
                       rowWidth);
 }
 
@@ -205,9 +205,11 @@ void drawPlan(Console& console, std::string_view listName, const ImportPlan& pla
 {
     drawTitle(console, std::string(planTitleLead) + shownInCodePage(listName));
     console.locate(firstRow, 1);
-    console.printLine("   " + std::to_string(plan.itemCount) + " items make units " +
-                      std::to_string(plan.units.front().number) + " to " +
-                      std::to_string(plan.units.back().number) + ":");
+    const std::string units = plan.units.size() == 1
+                                  ? "unit " + std::to_string(plan.units.front().number)
+                                  : "units " + std::to_string(plan.units.front().number) + " to " +
+                                        std::to_string(plan.units.back().number);
+    console.printLine("   " + std::to_string(plan.itemCount) + " items make " + units + ":");
     // Five units at most are named; a longer import is summed up.
     const std::size_t named = std::min<std::size_t>(plan.units.size(), 5);
     for (std::size_t u = 0; u < named; ++u)

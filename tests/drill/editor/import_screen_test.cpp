@@ -114,6 +114,20 @@ TEST_F(ImportScreenTest, AFileThatCannotBeReadIsAskedAgain)
     EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "latin1.txt"}));
 }
 
+TEST_F(ImportScreenTest, ThePlanListsWhatTheRulesFlagWithBothLines)
+{
+    workDir.writeFile("words.txt", "# mine\nle chat \tle sha\tthe cat\nla mer\tla mair\tthe sea\n");
+    runEditor({"4", "words.txt", "30", "", ""});
+    const VirtualScreen* plan = promptShowing("Enter Y to import");
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(trimmedRow(*plan, 4), "   2 items make unit 30:");
+    EXPECT_EQ(trimmedRow(*plan, 8), "   What the check would say about the new lines:");
+    EXPECT_EQ(trimmedRow(*plan, 9).substr(0, 55),
+              "   FR30.DAT:2 (list 2) item 1, French never matches: a ");
+    EXPECT_EQ(trimmedRow(*plan, 10), "");
+    EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "words.txt"}));
+}
+
 TEST_F(ImportScreenTest, EveryExistingUnitIsNamedAtAYesPrompt)
 {
     workDir.writeFile("FR21.DAT", "old 21\r\n");
