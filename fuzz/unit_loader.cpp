@@ -22,8 +22,7 @@
 namespace vek::fuzz {
 namespace {
 
-constexpr std::size_t itemCount = 20;
-constexpr std::size_t linesPerItem = 3;
+constexpr std::size_t itemCount = itemsPerUnit;
 constexpr std::array<std::string_view, 2> storedNames = {"FR3.DAT", "fr3.dat"};
 
 // A unit loaded before, so that a place the new file does not fill shows.
