@@ -37,6 +37,7 @@ std::string unitSummary(const PlannedUnit& unit)
     std::string summary = unit.fileName + ": " + std::to_string(unit.itemCount) + " items";
     if (unit.itemCount < itemsPerUnit)
         summary += " and " + std::to_string(itemsPerUnit - unit.itemCount) + " empty places";
+    if (unit.exists) summary += " (replaced)";
     return summary;
 }
 

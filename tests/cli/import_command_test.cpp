@@ -151,6 +151,9 @@ TEST_F(ImportCommandTest, AnExistingUnitIsReplacedOnlyWithYes)
     EXPECT_FALSE(names().count("FR19.DAT"));
 
     EXPECT_EQ(run({"import", "words.txt", "19", "--yes"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "FR19.DAT: 20 items\n"
+                         "FR20.DAT: 5 items and 15 empty places (replaced)\n"
+                         "set1.FRN: titles of units 19 to 20\n");
     EXPECT_EQ(unitLines("FR20.DAT")[0], "the word 21");
     EXPECT_EQ(unitLines("FR19.DAT")[0], "the word 1");
 }
