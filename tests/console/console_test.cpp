@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 #include "console/run_failure.hpp"
+#include "support/screen_rows.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
 
@@ -8,10 +9,7 @@
 namespace vek {
 namespace {
 
-std::string trimmed(const std::string& row)
-{
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-}
+using test::trimmed;
 
 class ConsoleTest : public ::testing::Test {
   protected:

@@ -1,4 +1,5 @@
 #include "info/info_pages.hpp"
+#include "support/screen_rows.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
 
@@ -11,10 +12,7 @@ namespace {
 const std::string pagerPrompt =
     "                              Enter X or M or Press ENTER to Continue   ";
 
-std::string trimmed(const std::string& row)
-{
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-}
+using test::trimmed;
 
 class InfoPagesTest : public ::testing::Test {
   protected:

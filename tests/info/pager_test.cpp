@@ -1,6 +1,7 @@
 #include "console/console.hpp"
 #include "console/run_failure.hpp"
 #include "info/pager.hpp"
+#include "support/screen_rows.hpp"
 #include "support/small_stack.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
@@ -29,10 +30,7 @@ constexpr std::string_view pageTwoFirst =
     "Even words common to English are pronounced so differently from English";
 const std::string loadingRow = std::string(31, ' ') + "Loading Program";
 
-std::string trimmed(const std::string& row)
-{
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-}
+using test::trimmed;
 
 // Keeps every screen the program showed, not only those at a key.
 enum class Shown { PageOne, PageTwo, Loading, Other };

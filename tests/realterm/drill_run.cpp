@@ -1,5 +1,7 @@
 #include "realterm/drill_run.hpp"
 
+#include "support/golden_screens.hpp"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -12,60 +14,27 @@ namespace vek::realterm {
 
 namespace {
 
-const std::string borderLine = std::string(14, ' ') + [] {
-    std::string text;
-    for (int i = 0; i < 25; ++i)
-        text += "Ff";
-    return text + "F";
-}();
-const std::string frameBlankLine = std::string(14, ' ') + "Ff" + std::string(47, ' ') + "fF";
-
 struct Row {
     int row;
     std::string text;
 };
 
+std::vector<Row> rowsOf(const std::array<std::string, 25>& screen, int first, int last)
+{
+    std::vector<Row> rows;
+    for (int row = first; row <= last; ++row)
+        rows.push_back({row, screen[static_cast<std::size_t>(row - 1)]});
+    return rows;
+}
+
 std::vector<Row> titleRows()
 {
-    return {{3, borderLine},
-            {4, frameBlankLine},
-            {5, "              Ff VEK!                                     VEK! ff"},
-            {6, "              Ff               VELTORING  FRENCH               fF"},
-            {7, frameBlankLine},
-            {8, frameBlankLine},
-            {9, frameBlankLine},
-            {10, frameBlankLine},
-            {11, frameBlankLine},
-            {12, "              Ff VEK!                                     VEK! fF"},
-            {13, frameBlankLine},
-            {14, borderLine},
-            {15, ""},
-            {16, ""},
-            {17, "                            Press ENTER to continue  "}};
+    return rowsOf(test::titleScreenRows, 3, 17);
 }
 
 std::vector<Row> menuRows()
 {
-    return {{3, borderLine},
-            {4, frameBlankLine},
-            {5, "              Ff VEK!       1 = VELTORING FRENCH          VEK! fF"},
-            {6, frameBlankLine},
-            {7, "              Ff            2 = PROGRAM INFORMATION            fF"},
-            {8, frameBlankLine},
-            {9, "              Ff            3 = COMMON WORDS                   fF"},
-            {10, frameBlankLine},
-            {11, "              Ff            4 = SET PARAMETERS                 fF"},
-            {12, frameBlankLine},
-            {13, "              Ff VEK!       5 = EDITOR                    VEK! fF"},
-            {14, frameBlankLine},
-            {15, borderLine},
-            {16, ""},
-            {17, "                              Select by Number"},
-            {18, ""},
-            {19, "                                    Note:"},
-            {20, ""},
-            {21, "                  Enter X at any input point to eXit to DOS or"},
-            {22, "                  Enter M at any input point to return to Menu"}};
+    return rowsOf(test::menuScreenRows, 3, 22);
 }
 
 std::string padded(const std::string& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drill/frame/drill_state.hpp"
+#include "support/screen_rows.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
 
@@ -8,11 +9,6 @@
 #include <string>
 
 namespace vek::test {
-
-inline std::string trimmed(const std::string& row)
-{
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-}
 
 // A fresh working directory, a scripted console and the drill's state.
 class FrameTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 #include "drill/frame/frame_rows.hpp"
 #include "drill/frame/main_menu.hpp"
 #include "drill/frame/run_drill.hpp"
+#include "support/golden_screens.hpp"
 #include "support/small_stack.hpp"
 
 #include <array>
@@ -14,50 +15,8 @@ using test::trimmed;
 
 constexpr std::string_view standardSettings = "7,0,50,33,\"E\"\r\n";
 
-const std::array<std::string, 25> titleScreen = {
-    "",
-    "",
-    "              FfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfF",
-    "              Ff                                               fF",
-    "              Ff VEK!                                     VEK! ff",
-    "              Ff               VELTORING  FRENCH               fF",
-    "              Ff                                               fF",
-    "              Ff                                               fF",
-    "              Ff                                               fF",
-    "              Ff                                               fF",
-    "              Ff                                               fF",
-    "              Ff VEK!                                     VEK! fF",
-    "              Ff                                               fF",
-    "              FfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfF",
-    "",
-    "",
-    "                            Press ENTER to continue",
-};
-
-const std::array<std::string, 25> menuScreen = {
-    "",
-    "",
-    "              FfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfF",
-    "              Ff                                               fF",
-    "              Ff VEK!       1 = VELTORING FRENCH          VEK! fF",
-    "              Ff                                               fF",
-    "              Ff            2 = PROGRAM INFORMATION            fF",
-    "              Ff                                               fF",
-    "              Ff            3 = COMMON WORDS                   fF",
-    "              Ff                                               fF",
-    "              Ff            4 = SET PARAMETERS                 fF",
-    "              Ff                                               fF",
-    "              Ff VEK!       5 = EDITOR                    VEK! fF",
-    "              Ff                                               fF",
-    "              FfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfF",
-    "",
-    "                              Select by Number",
-    "",
-    "                                    Note:",
-    "",
-    "                  Enter X at any input point to eXit to DOS or",
-    "                  Enter M at any input point to return to Menu",
-};
+const auto& titleScreen = test::titleScreenRows;
+const auto& menuScreen = test::menuScreenRows;
 
 void expectRows(const VirtualScreen& screen, const std::array<std::string, 25>& rows)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drill/frame/drill_state.hpp"
+#include "support/screen_rows.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
 
@@ -13,12 +14,6 @@ namespace vek::test {
 
 // The lesson tests' console: the shared test console.
 using LessonConsole = TestConsole;
-
-inline std::string trimmedRow(const VirtualScreen& screen, int row)
-{
-    const std::string text = screen.rowText(row);
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
 
 // Lines as a unit file stores them, each ended by CR LF.
 inline std::string fileOf(const std::vector<std::string>& lines)

@@ -86,19 +86,32 @@ TEST_F(LessonLoopTest, AWholePassFromTheMenuToTheScoreScreen)
     workDir.writeFile("FR3.DAT", fileOf(lines));
     workDir.writeFile("set1.FRN", "Nouns\r\n");
 
+    // The ENTERs of the run, counted from 0, at which a screen is looked at.
+    struct Marks {
+        std::size_t firstAnswer = 4;   // the pupil, right: odd, the banner
+        std::size_t wrongAnswer = 7;   // the dog's continue prompt
+        std::size_t nothingTyped = 9;  // the cat's continue prompt
+        std::vector<std::size_t> backFromReference = {12, 14, 17};  // rules, guide, rules
+        std::size_t xAndABlank = 19;                                // an answer, not the way out
+        std::size_t waterAsked = 21;
+        std::size_t seventhAsked = 22;
+        std::size_t score = 50;
+        std::size_t menu = 51;
+        std::size_t count = 52;
+    } const at;
     console.typeLines({"", "1", "1", "3"});
-    console.typeLines({"  e'le`ve ", "la maison"});           // 4, 5: right, odd and even
-    console.typeLines({"le chat", ""});                       // 6, 7: wrong
-    console.typeLines({"", ""});                              // 8, 9: nothing typed
-    console.typeLines({"R", "", "S", "R", "nope", "R", ""});  // 10 to 16: rules, guide, rules
-    console.typeLines({"le pain"});                           // 17: right after all that
-    console.typeLines({"x ", "S", "R", "l'eau"});             // 18 to 21
-    console.typeLines(repeated("", 28));                      // 22 to 49: items 7 to 20
-    console.typeLines({"", "x"});                             // 50: score, 51: menu
+    console.typeLines({"  e'le`ve ", "la maison"});           // right, odd and even
+    console.typeLines({"le chat", ""});                       // wrong
+    console.typeLines({"", ""});                              // nothing typed
+    console.typeLines({"R", "", "S", "R", "nope", "R", ""});  // rules, guide, rules
+    console.typeLines({"le pain"});                           // right after all that
+    console.typeLines({"x ", "S", "R", "l'eau"});
+    console.typeLines(repeated("", 28));  // items 7 to 20, each wrong: the answer, the prompt
+    console.typeLines({"", "x"});         // the score, the menu
     runDrill(console, state);
-    ASSERT_EQ(console.terminal.screensAtKeys.size(), 52u);
+    ASSERT_EQ(console.terminal.screensAtKeys.size(), at.count);
 
-    const VirtualScreen& question = console.screenAtEnter(4);
+    const VirtualScreen& question = console.screenAtEnter(at.firstAnswer);
     expectRows(question,
                {{1, std::string(header)},
                 {3, "Enter R or r for Rules or"},
@@ -118,7 +131,7 @@ TEST_F(LessonLoopTest, AWholePassFromTheMenuToTheScoreScreen)
     expectItemLines(held[2], 19, "the bread", "le pain", "luh pan");
     expectItemLines(held[3], 11, "the water", "l'eau", "loh");
 
-    const VirtualScreen& wrong = console.screenAtEnter(7);
+    const VirtualScreen& wrong = console.screenAtEnter(at.wrongAnswer);
     expectRows(wrong,
                {{14, "le chat"},
                 {18, "le chat"},
@@ -129,25 +142,26 @@ TEST_F(LessonLoopTest, AWholePassFromTheMenuToTheScoreScreen)
     EXPECT_EQ(wrong.cursorRow(), 24);
     EXPECT_EQ(wrong.cursorColumn(), 65);
 
-    const VirtualScreen& empty = console.screenAtEnter(9);
+    const VirtualScreen& empty = console.screenAtEnter(at.nothingTyped);
     expectRows(
         empty,
         {{11, "the cat"}, {17, "le chat"}, {19, "luh shah"}, {21, std::string(continuePrompt)}}, 11,
         25);
 
     // The reference screens come back to a fresh question screen of item 5.
-    for (const std::size_t enter : {12, 14, 17}) {
+    for (const std::size_t enter : at.backFromReference) {
         SCOPED_TRACE(enter);
         const VirtualScreen& again = console.screenAtEnter(enter);
         EXPECT_EQ(trimmedRow(again, 1), header);
         EXPECT_EQ(trimmedRow(again, 11), "the bread");
         expectRows(again, {}, 15, 25);
     }
-    EXPECT_EQ(trimmedRow(console.screenAtEnter(19), 18), "x");  // x and a blank is an answer
-    EXPECT_EQ(trimmedRow(console.screenAtEnter(21), 11), "the water");
-    EXPECT_EQ(trimmedRow(console.screenAtEnter(22), 11), "A7e");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(at.xAndABlank), 18),
+              "x");  // x and a blank is an answer
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(at.waterAsked), 11), "the water");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(at.seventhAsked), 11), "A7e");
 
-    const VirtualScreen& score = console.screenAtEnter(50);
+    const VirtualScreen& score = console.screenAtEnter(at.score);
     expectRows(score,
                {{10, std::string(15, ' ') +
                          "Il y a une s\x82r\x82nade s'il y a 15+ correct.  Votre marque est  4"},
@@ -160,7 +174,7 @@ TEST_F(LessonLoopTest, AWholePassFromTheMenuToTheScoreScreen)
     EXPECT_EQ(score.cursorColumn(), 50);
     EXPECT_EQ(state.lesson.score, 4);
 
-    EXPECT_EQ(trimmedRow(console.screenAtEnter(51), 5), menuRow5);
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(at.menu), 5), menuRow5);
     EXPECT_EQ(workDir.readFile("FR3.DAT"), fileOf(rotated(lines)));
 }
 

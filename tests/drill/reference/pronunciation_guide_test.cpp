@@ -1,6 +1,7 @@
 #include "console/run_failure.hpp"
 #include "drill/frame/next_screen.hpp"
 #include "drill/reference/pronunciation_guide.hpp"
+#include "support/screen_rows.hpp"
 #include "support/test_console.hpp"
 
 #include <array>
@@ -11,10 +12,7 @@
 namespace vek {
 namespace {
 
-std::string trimmed(const std::string& row)
-{
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-}
+using test::trimmed;
 
 // The screen at each ENTER of a walk through the guide from page 1 to page 5.
 std::vector<VirtualScreen> walkThroughTheGuide()

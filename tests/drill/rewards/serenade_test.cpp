@@ -1,6 +1,7 @@
 #include "console/run_failure.hpp"
 #include "drill/frame/next_screen.hpp"
 #include "drill/rewards/serenade.hpp"
+#include "support/screen_rows.hpp"
 #include "support/test_console.hpp"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ const std::string serenadeLine =
 const std::string promptWithMark =
     "               Press ENTER to Continue or Enter S to Skip the music  ? ";
 
-std::string trimmed(const std::string& row)
-{
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-}
+using test::trimmed;
 
 // The score screen leaves the cursor at row 16.
 class SerenadeTest : public ::testing::Test {
