@@ -66,6 +66,10 @@ std::vector<Finding> checkLineCount(std::string_view fileName, const UnitReading
     const std::string file(fileName);
     const std::size_t lines = reading.lineCount;
     const std::string counted = std::to_string(lines) + (lines == 1 ? " line" : " lines");
+    if (!reading.readToEnd && reading.endedInsideItem)
+        return {{file, 0, Rule::LineCount,
+                 lines == 0 ? std::string("empty: the lesson will not load it")
+                            : counted + ": ends inside an item, the lesson will not load it"}};
     if (!reading.readToEnd) {
         if (lines == 0)
             return {
@@ -77,9 +81,6 @@ std::vector<Finding> checkLineCount(std::string_view fileName, const UnitReading
     if (lines == linesPerUnit) return {};
     if (lines > linesPerUnit)
         return {{file, 0, Rule::LineCount, counted + ": lines after the 60th are never asked"}};
-    if (lines % linesPerItem != 0)
-        return {{file, 0, Rule::LineCount,
-                 counted + ": ends inside an item, the lesson will not load it"}};
     const std::size_t items = lines / linesPerItem;
     return {{file, 0, Rule::LineCount,
              counted + ": the lesson asks " + std::to_string(items) + " items and " +

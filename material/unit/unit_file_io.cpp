@@ -35,6 +35,11 @@ UnitReading readUnitFile(FileSystem& fileSystem, std::string_view fileName)
         reading.readToEnd = true;
     } catch (const RunFailure&) {
         // Short, too long a line, or unreadable: what came before stays.
+        try {
+            reading.endedInsideItem = file.atEnd();
+        } catch (const RunFailure&) {
+            // A damaged file stays damaged for every later call.
+        }
     }
     reading.holdsNul =
         std::any_of(reading.items.begin(), reading.items.end(),

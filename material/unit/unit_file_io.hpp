@@ -18,9 +18,10 @@ struct UnitReading {
     bool found = false;  // false: there is no file of that name
     UnitItems items;
     std::vector<std::string> linesAfterItems;
-    std::size_t lineCount = 0;  // whole lines read
-    bool readToEnd = false;     // no failure on the way
-    bool holdsNul = false;      // the mark of a binary file, never of a typed one
+    std::size_t lineCount = 0;     // whole lines read
+    bool readToEnd = false;        // no failure on the way
+    bool endedInsideItem = false;  // the failure was the data ending inside an item
+    bool holdsNul = false;         // the mark of a binary file, never of a typed one
 
     // Writing it back keeps everything it holds: 60 lines or more, all read,
     // nothing binary.

@@ -34,19 +34,22 @@ TEST_F(UnitFileIoTest, TellsAProperUnitFromWhatCouldBeReadOfAnotherFile)
         std::string bytes;  // empty: a folder of that name
         std::size_t lineCount;
         bool readToEnd;
+        bool endedInsideItem;
         bool proper;
     };
     const Case cases[] = {
-        {"60 lines", linesOf(60), 60, true, true},
-        {"60 lines, the last without a line end", linesOf(59) + "last", 60, true, true},
-        {"63 lines", linesOf(63), 63, true, true},
-        {"30 lines", linesOf(30), 30, true, false},
-        {"59 lines", linesOf(59), 59, false, false},
-        {"empty", "", 0, false, false},
-        {"a NUL byte", linesOf(4) + std::string("x\0y\r\n", 5) + linesOf(55), 60, true, false},
-        {"a megabyte line", linesOf(7) + std::string(1 << 20, 'a') + "\r\n", 7, false, false},
-        {"a line too long after the 60th", linesOf(60) + std::string(1 << 20, 'a'), 60, false,
+        {"60 lines", linesOf(60), 60, true, false, true},
+        {"60 lines, the last without a line end", linesOf(59) + "last", 60, true, false, true},
+        {"63 lines", linesOf(63), 63, true, false, true},
+        {"30 lines", linesOf(30), 30, true, false, false},
+        {"59 lines", linesOf(59), 59, false, true, false},
+        {"empty", "", 0, false, true, false},
+        {"a NUL byte", linesOf(4) + std::string("x\0y\r\n", 5) + linesOf(55), 60, true, false,
          false},
+        {"a megabyte line", linesOf(7) + std::string(1 << 20, 'a') + "\r\n", 7, false, false,
+         false},
+        {"a line too long after the 60th", linesOf(60) + std::string(1 << 20, 'a'), 60, false,
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -55,6 +58,7 @@ TEST_F(UnitFileIoTest, TellsAProperUnitFromWhatCouldBeReadOfAnotherFile)
         EXPECT_TRUE(reading.found);
         EXPECT_EQ(reading.lineCount, c.lineCount);
         EXPECT_EQ(reading.readToEnd, c.readToEnd);
+        EXPECT_EQ(reading.endedInsideItem, c.endedInsideItem);
         EXPECT_EQ(reading.isProperUnit(), c.proper);
     }
 }
