@@ -27,6 +27,11 @@ void reportWriteFailure(std::ostream& err, std::string_view fileName)
 
 namespace vek {
 
+std::string counted(std::size_t count, std::string_view thing)
+{
+    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
 std::string utf8FromCp437(std::string_view text)
 {
     std::string utf8;

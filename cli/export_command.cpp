@@ -59,8 +59,8 @@ int runExportCommand(const std::vector<std::string>& arguments, FileSystem& file
         reportWriteFailure(err, target);
         return exitRefused;
     }
-    out << target << ": " << selection.lines.size() << " items from " << selection.description
-        << '\n';
+    out << target << ": " << counted(selection.lines.size(), "item") << " from "
+        << selection.description << '\n';
     return exitDone;
 }
 

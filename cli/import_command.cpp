@@ -34,9 +34,9 @@ void reportWarnings(std::ostream& out, std::string_view listName, const ImportPl
 
 std::string unitSummary(const PlannedUnit& unit)
 {
-    std::string summary = unit.fileName + ": " + std::to_string(unit.itemCount) + " items";
+    std::string summary = unit.fileName + ": " + counted(unit.itemCount, "item");
     if (unit.itemCount < itemsPerUnit)
-        summary += " and " + std::to_string(itemsPerUnit - unit.itemCount) + " empty places";
+        summary += " and " + counted(itemsPerUnit - unit.itemCount, "empty place");
     if (unit.exists) summary += " (replaced)";
     return summary;
 }
@@ -106,8 +106,10 @@ int runImportCommand(const std::vector<std::string>& arguments, FileSystem& file
         reportWriteFailure(err, titleList);
         return exitRefused;
     }
-    out << titleList << ": titles of units " << plan.units.front().number << " to "
-        << plan.units.back().number << '\n';
+    out << titleList << ": " << (plan.units.size() == 1 ? "title of unit " : "titles of units ")
+        << plan.units.front().number;
+    if (plan.units.size() > 1) out << " to " << plan.units.back().number;
+    out << '\n';
     return exitDone;
 }
 

@@ -185,7 +185,7 @@ std::string unitRow(const PlannedUnit& unit, bool markExisting)
 {
     std::string row = std::string(itemsLead) + unit.fileName;
     row.resize(16, ' ');
-    row += std::to_string(unit.itemCount) + " items";
+    row += std::to_string(unit.itemCount) + (unit.itemCount == 1 ? " item" : " items");
     if (unit.itemCount < itemsPerUnit)
         row += ", " + std::to_string(itemsPerUnit - unit.itemCount) + std::string(emptyPlacesTail);
     if (unit.exists && markExisting) row += existsTail;
@@ -209,7 +209,8 @@ void drawPlan(Console& console, std::string_view listName, const ImportPlan& pla
                                   ? "unit " + std::to_string(plan.units.front().number)
                                   : "units " + std::to_string(plan.units.front().number) + " to " +
                                         std::to_string(plan.units.back().number);
-    console.printLine("   " + std::to_string(plan.itemCount) + " items make " + units + ":");
+    console.printLine("   " + std::to_string(plan.itemCount) +
+                      (plan.itemCount == 1 ? " item makes " : " items make ") + units + ":");
     // Five units at most are named; a longer import is summed up.
     const std::size_t named = std::min<std::size_t>(plan.units.size(), 5);
     for (std::size_t u = 0; u < named; ++u)
