@@ -349,7 +349,7 @@ std::vector<Program> startUpPrograms(const std::string& tavrin, const std::strin
                                    }));
     };
     peer("less", "/usr/bin/less", {"text.txt"}, {"line 24 of", "text.txt"});
-    peer("nano", "/usr/bin/nano", {"text.txt"}, {"line 21 of", "Exit"});
+    peer("nano", "/usr/bin/nano", {"--ignorercfiles", "text.txt"}, {"line 21 of", "Exit"});
     peer("dialog inputbox", "/usr/bin/dialog", {"--inputbox", "Unit number", "8", "40"},
          {"Unit number", "<Cancel>"});
     peer("whiptail inputbox", "/usr/bin/whiptail", {"--inputbox", "Unit number", "8", "40"},
