@@ -55,17 +55,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The programs' libraries come from dpkg-shlibdeps when it is there; bash runs
 # the start command. libasound is opened only when a melody starts, and without
-# it the drill runs silent, so it is recommended rather than required; the C++
-# runtime is linked into the programs unless VEK_STATIC_RUNTIME is off.
+# it the drill runs silent, so it is recommended rather than required.
 find_program(VEK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VEK_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash")
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, libc6, libncursesw6, libtinfo6, libcsv3")
-  if(NOT VEK_PROGRAM_LINK_OPTIONS)
-    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libstdc++6, libgcc-s1")
-  endif()
+  # vek-tool keeps the shared C++ runtime.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "bash, libc6, libncursesw6, libtinfo6, libcsv3, libstdc++6, libgcc-s1")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2")
 include(CPack)
