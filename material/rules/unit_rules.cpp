@@ -94,6 +94,15 @@ std::vector<Finding> checkNeverMatched(std::string_view fileName, const UnitItem
     forEachLine(items, lineCount, [&](const ItemLine& line) {
         // The English line is the answer from French, the French one from English.
         if (line.name == "phonetic") return;
+        // An item with no line at all (an import's padding, say) is one thing to
+        // mend, not one for each line.
+        const UnitItem& item = items[(line.lineNumber - 1) / linesPerItem];
+        if (item.english.empty() && item.french.empty() && item.phonetic.empty()) {
+            if (line.name == "English")
+                findings.push_back({std::string(fileName), line.lineNumber, Rule::NeverMatched,
+                                    itemName(line.lineNumber) + " is empty: nothing to answer"});
+            return;
+        }
         if (const auto reason = neverMatchedReason(line.text))
             findings.push_back({std::string(fileName), line.lineNumber, Rule::NeverMatched,
                                 itemName(line.lineNumber) + ", " + std::string(line.name) +

@@ -93,10 +93,12 @@ TEST_F(FolderCheckTest, FindsEveryProblemOfABrokenFolderFileByFile)
     const Case cases[] = {
         {"FR1.DAT", bytesOf(cleanUnit("one")), {}},
         {"FR2.DAT",
-         bytesOf(edited(cleanUnit("two"), {{1, "one's"}, {5, " le chat"}, {8, ""}})),
+         bytesOf(edited(cleanUnit("two"),
+                        {{1, "one's"}, {5, " le chat"}, {8, ""}, {58, ""}, {59, ""}, {60, ""}})),
          {{"FR2.DAT", 1, Rule::NeverMatched},
           {"FR2.DAT", 5, Rule::NeverMatched},
-          {"FR2.DAT", 8, Rule::NeverMatched}}},
+          {"FR2.DAT", 8, Rule::NeverMatched},
+          {"FR2.DAT", 58, Rule::NeverMatched}}},  // an empty item is one finding
         {"FR3.DAT", bytesOf(cut(cleanUnit("three"), 57)), {{"FR3.DAT", 0, Rule::LineCount}}},
         {"FR4.DAT", bytesOf(cut(cleanUnit("four"), 59)), {{"FR4.DAT", 0, Rule::LineCount}}},
         {"FR5.DAT", bytesOf(cut(cleanUnit("five"), 61)), {{"FR5.DAT", 0, Rule::LineCount}}},
