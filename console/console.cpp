@@ -74,21 +74,22 @@ void Console::printNumber(float value, bool endLine)
     if (endLine) screen_.endLine();
 }
 
-std::string Console::promptInput(std::string_view prompt, bool withQuestionMark)
+std::string Console::promptInput(std::string_view prompt, bool withQuestionMark,
+                                 std::size_t maxLength)
 {
     for (;;) {
         screen_.write(prompt);
         if (withQuestionMark) screen_.write("? ");
-        const auto typed = editor_.readLine();
+        const auto typed = editor_.readLine(maxLength);
         if (!typed) stopAsRequested();
         if (auto reply = promptReply(*typed)) return *reply;
         printLine(redoMessage);
     }
 }
 
-std::string Console::lineInput()
+std::string Console::lineInput(std::size_t maxLength)
 {
-    const auto typed = editor_.readLine();
+    const auto typed = editor_.readLine(maxLength);
     if (!typed) stopAsRequested();
     return *typed;
 }

@@ -43,8 +43,13 @@ class Console {
     void printNumber(float value, bool endLine);
 
     // Keyboard
-    std::string promptInput(std::string_view prompt, bool withQuestionMark);
-    std::string lineInput();
+    // A line takes at most maxLength characters (a prompt on the last row, say,
+    // keeps its reply on that row).
+    std::string promptInput(std::string_view prompt, bool withQuestionMark,
+                            std::size_t maxLength = LineEditor::maxLineLength);
+    std::string lineInput(std::size_t maxLength = LineEditor::maxLineLength);
+    // What the keyboard changed or left out of the line typed last.
+    const TypingNotes& typingNotes() const { return editor_.notes(); }
 
     // Sound and counted pauses
     void playTone(float frequency, float ticks);

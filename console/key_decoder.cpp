@@ -38,11 +38,25 @@ DecodedKeys one(KeyEvent::Kind kind, std::uint8_t byte = 0)
 DecodedKeys characterKeys(char32_t character)
 {
     const auto written = foldToCp437(character);
-    if (!written) return one(KeyEvent::Kind::Refused);
+    if (!written) {
+        DecodedKeys keys;
+        keys.add(KeyEvent{KeyEvent::Kind::Refused, 0, character});
+        return keys;
+    }
+    // Whoever shows the line may say what became of a character it changed.
+    const bool asItself =
+        unicodeToCp437(character) == static_cast<std::uint8_t>(written->front()) &&
+        written->size() == 1;
     DecodedKeys keys;
     for (const char c : *written)
-        keys.add(KeyEvent{KeyEvent::Kind::Character, static_cast<std::uint8_t>(c)});
+        keys.add(KeyEvent{KeyEvent::Kind::Character, static_cast<std::uint8_t>(c),
+                          asItself ? U'\0' : character});
     return keys;
+}
+
+DecodedKeys ignoredSequence()
+{
+    return one(KeyEvent::Kind::Ignored, escape);
 }
 
 }  // namespace
@@ -75,24 +89,24 @@ DecodedKeys KeyDecoder::feed(std::uint8_t byte)
         // intermediate elsewhere: taken as one, it would swallow the next key.
         if (byte == '$' && sequenceHasParameters_) {
             state_ = State::Ground;
-            return {};
+            return ignoredSequence();
         }
         if (isParameterOrIntermediate(byte)) {
             sequenceHasParameters_ = true;
             return {};
         }
         state_ = State::Ground;
-        if (isFinal(byte)) return {};
+        if (isFinal(byte)) return ignoredSequence();
         return ground(byte);  // broken off: this byte is a key of its own
     case State::LinuxFunctionKey:
         state_ = State::Ground;
-        if (isFinal(byte)) return {};
+        if (isFinal(byte)) return ignoredSequence();
         return ground(byte);
     case State::SingleShift:
         // Some terminals put a modifier between ESC O and the letter (ESC O 2 P).
         if (isParameterOrIntermediate(byte)) return {};
         state_ = State::Ground;
-        if (isFinal(byte)) return {};
+        if (isFinal(byte)) return ignoredSequence();
         return ground(byte);
     case State::Utf8:
         if (!isContinuation(byte)) {
@@ -105,7 +119,7 @@ DecodedKeys KeyDecoder::feed(std::uint8_t byte)
         if (codePoint_ < smallestAllowed_ || codePoint_ > 0x10FFFF ||
             (codePoint_ >= 0xD800 && codePoint_ <= 0xDFFF))
             return {};
-        if (codePoint_ < 0xA0) return {};  // C1 controls
+        if (codePoint_ < 0xA0) return one(KeyEvent::Kind::Ignored);  // C1 controls
         return characterKeys(codePoint_);
     }
     return {};
@@ -129,7 +143,7 @@ DecodedKeys KeyDecoder::ground(std::uint8_t byte)
     default:
         break;
     }
-    if (byte < 0x80) return {};  // other controls, ^Z and ^\ among them
+    if (byte < 0x80) return one(KeyEvent::Kind::Ignored, byte);  // ^Z, ^\, tab and the like
     if (byte >= 0xC2 && byte <= 0xDF) {
         codePoint_ = byte & 0x1F;
         continuationsLeft_ = 1;

@@ -415,6 +415,7 @@ bool NcursesTerminal::Curses::leavesBlind(const KeyEvent& key)
     case KeyEvent::Kind::Stop:
         return true;
     case KeyEvent::Kind::Refused:
+    case KeyEvent::Kind::Ignored:
         return false;
     }
     return false;

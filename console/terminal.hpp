@@ -13,9 +13,13 @@ struct KeyEvent {
         Backspace,
         Stop,     // Ctrl-C, a terminating signal, a hang-up or the end of input
         Refused,  // a character code page 437 cannot write: nothing goes into the line
+        Ignored,  // a control key or a key sequence (tab, an arrow) that writes nothing
     };
     Kind kind = Kind::Stop;
-    std::uint8_t byte = 0;
+    std::uint8_t byte = 0;  // for Ignored: the control byte, ESC for a sequence
+    // The character typed, when the code page writes it otherwise (a Character
+    // of a fold) or not at all (Refused); 0 when the byte is what was typed.
+    char32_t typed = 0;
 };
 
 // Where the virtual screen is shown and keys come from.

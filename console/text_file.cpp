@@ -188,10 +188,15 @@ bool TextFile::atEnd()
 
 void TextFile::writeLine(std::string_view text)
 {
+    writeText(text);
+    writeText(lineEnd);
+}
+
+void TextFile::writeText(std::string_view bytes)
+{
     if (!channel_ || !channel_->output) throw RunFailure(FailureKind::Other);
     std::string& pending = channel_->output->pending;
-    pending += text;
-    pending += lineEnd;
+    pending += bytes;
     if (pending.size() >= outputChunk) flushOutput();
 }
 

@@ -33,6 +33,8 @@ class TextFile {
     std::string readWholeLine();
     bool atEnd();
     void writeLine(std::string_view text);
+    // The bytes as they are, no line end added: lines kept as they were read.
+    void writeText(std::string_view bytes);
     void writeRecord(std::span<const RecordValue> values);
     void close();
     // Closes without putting unfinished output in place.

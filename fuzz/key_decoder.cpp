@@ -68,8 +68,12 @@ void checkEvent(const KeyEvent& event, std::string_view fed)
     case KeyEvent::Kind::Refused: {
         const auto typed = lastCharacter(fed);
         require(typed && !foldToCp437(*typed), "only a character nothing writes is refused");
+        require(event.typed == *typed, "a refusal names the character refused");
         break;
     }
+    case KeyEvent::Kind::Ignored:
+        require(event.byte < 0x80, "an ignored key is a control or a sequence");
+        break;
     case KeyEvent::Kind::Enter:
         require(last == '\r' || last == '\n', "ENTER comes from CR or LF");
         break;

@@ -6,8 +6,8 @@ namespace vek {
 
 void saveEditedUnit(Console& console, EditedUnit& unit)
 {
-    writeUnitFile(console.fileSystem(), unit.fileName, unit.reading.items,
-                  unit.reading.linesAfterItems);
+    writeUnitFileWithTail(console.fileSystem(), unit.fileName, unit.reading.items,
+                          unit.reading.bytesAfterItems);
     // From here on it is the unit just written: 60 lines and what followed.
     unit.reading.found = true;
     unit.reading.readToEnd = true;

@@ -9,7 +9,7 @@ namespace vek {
 class Console;
 
 // The unit on the editor's screens: the file as read, and what may be done to
-// it. A new unit is written first when its first item is confirmed; a file that
+// it. A new unit is written first when an item with text is confirmed; a file that
 // is no proper unit only after the learner agreed to its rewrite.
 struct EditedUnit {
     std::string fileName;

@@ -56,7 +56,7 @@ enum class EditorChoice { Unit, TitleList, Check, Import, Export, Progress };
 
 std::optional<EditorChoice> choiceFrom(std::string_view typed)
 {
-    const float choice = numericValue(typed);
+    const float choice = numericValueOrInfinity(typed);
     // As on the main menu: the range before rounding, 6.2 is refused.
     if (choice > 6 || choice < 1) return std::nullopt;
     return static_cast<EditorChoice>(static_cast<int>(roundToInteger(choice)) - 1);

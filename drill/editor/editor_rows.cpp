@@ -1,21 +1,47 @@
 #include "drill/editor/editor_rows.hpp"
 
 #include "console/console.hpp"
+#include "console/cp437.hpp"
 #include "console/name_lookup.hpp"
 #include "console/numbers.hpp"
 #include "drill/frame/drill_state.hpp"
 #include "drill/frame/escape_check.hpp"
+#include "material/unit/unit_item.hpp"
+
+#include <cmath>
 
 namespace vek {
 
 namespace {
 
 constexpr std::size_t screenWidth = 80;
+constexpr int screenRows = 25;
 constexpr char cutMark = '\xaf';  // the code page's », where a line goes on
 
 // The not-found row of the lesson's prompts.
 constexpr std::string_view numberLead = "                       No.";
 constexpr std::string_view numberTail = " is NOT on this Directory";
+
+// What the keyboard did to a typed line.
+constexpr std::string_view changedLead = "Changed to";
+constexpr std::string_view leftOutLead = "left out: ";
+constexpr std::string_view tabName = "tab";
+constexpr std::string_view controlName = "a control code";
+constexpr std::string_view lackedOne = " sign the code page lacks";
+constexpr std::string_view lackedMore = " signs the code page lacks";
+constexpr std::string_view sequencesName = "cursor keys";
+constexpr std::string_view cutName = "what passed the line's end";
+
+// A number prompt asks again below itself: a blank row, the prompt and a long
+// reply, the not-found row after a blank.
+constexpr int numberAttemptRows = 8;
+
+std::string controlKeyName(std::uint8_t byte)
+{
+    if (byte == '\t') return std::string(tabName);
+    if (byte == 0) return std::string(controlName);
+    return "Ctrl-" + std::string(1, static_cast<char>('@' + byte));
+}
 
 }  // namespace
 
@@ -38,17 +64,44 @@ std::string cutToWidth(std::string_view text, std::size_t width)
     return std::string(text.substr(0, width - 1)) + cutMark;
 }
 
+std::vector<std::string> wrappedRows(std::string_view text, std::size_t width,
+                                     std::string_view indent)
+{
+    std::vector<std::string> rows;
+    std::string_view rest = text;
+    std::string_view lead;
+    while (lead.size() + rest.size() > width) {
+        const std::size_t room = width - lead.size();
+        std::size_t cut = rest.rfind(' ', room);
+        // No blank to break at, or only the lead's: the word is cut.
+        if (cut == std::string_view::npos || cut <= rest.find_first_not_of(' ')) cut = room;
+        rows.push_back(std::string(lead) + std::string(rest.substr(0, cut)));
+        rest.remove_prefix(cut);
+        if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        lead = indent;
+    }
+    rows.push_back(std::string(lead) + std::string(rest));
+    return rows;
+}
+
+void makeRoom(Console& console, int rows, const std::function<void()>& redraw)
+{
+    if (console.screen().cursorRow() + rows - 1 > screenRows) redraw();
+}
+
 std::optional<std::string> askNumberText(Console& console, DrillState& state,
                                          std::string_view prompt,
-                                         std::string (*fileNameOf)(std::string_view))
+                                         std::string (*fileNameOf)(std::string_view),
+                                         const std::function<void()>& redraw)
 {
     for (;;) {  // asked again below the last attempt
+        makeRoom(console, numberAttemptRows, redraw);
         console.printLine();
         const std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
         if (typed.empty()) return std::nullopt;
-        const float value = numericValue(typed);
-        if (value < 1) continue;
+        const float value = numericValueOrInfinity(typed);
+        if (value < 1 || std::isinf(value)) continue;
         state.typedNumber = value;
         if (isUsableName(fileNameOf(typed))) return typed;
         console.printLine();
@@ -56,6 +109,22 @@ std::optional<std::string> askNumberText(Console& console, DrillState& state,
         console.printNumber(value, /*endLine=*/false);
         console.printLine(numberTail);
     }
+}
+
+std::optional<std::size_t> placeIndexFrom(std::string_view typed)
+{
+    const float value = numericValueOrInfinity(typed);
+    if (value < 1 || value >= static_cast<float>(itemsPerUnit) + 0.5f) return std::nullopt;
+    return static_cast<std::size_t>(roundToInteger(value)) - 1;
+}
+
+std::string promptOnRow(Console& console, std::string_view prompt)
+{
+    const int used = console.screen().cursorColumn() - 1 + static_cast<int>(prompt.size());
+    // The reply ends before the last column, which would take the cursor on.
+    const int room = console.screen().width() - 1 - used;
+    return console.promptInput(prompt, /*withQuestionMark=*/false,
+                               room > 1 ? static_cast<std::size_t>(room) : 1);
 }
 
 std::string askTypedLine(Console& console, std::string_view label)
@@ -66,11 +135,43 @@ std::string askTypedLine(Console& console, std::string_view label)
     return typed;
 }
 
+std::string typingNoteRow(const TypingNotes& notes)
+{
+    if (notes.empty()) return {};
+    std::vector<std::string> leftOut;
+    for (const std::uint8_t control : notes.controls)
+        leftOut.push_back(controlKeyName(control));
+    if (const std::size_t lacked = notes.refused.size(); lacked > 0)
+        leftOut.push_back(std::to_string(lacked) +
+                          std::string(lacked == 1 ? lackedOne : lackedMore));
+    if (notes.keySequences) leftOut.emplace_back(sequencesName);
+    if (notes.cut) leftOut.emplace_back(cutName);
+
+    std::string row = "   ";
+    if (!notes.changed.empty()) {
+        row += changedLead;
+        for (const char32_t typed : notes.changed)
+            row += " " + foldToCp437(typed).value_or("?");
+        if (!leftOut.empty()) row += "; ";
+    }
+    if (!leftOut.empty()) {
+        std::string lead(leftOutLead);
+        if (notes.changed.empty()) lead[0] = 'L';
+        row += lead;
+        for (std::size_t i = 0; i < leftOut.size(); ++i)
+            row += (i > 0 ? ", " : "") + leftOut[i];
+    }
+    return cutToWidth(row + ".", screenWidth - 1);
+}
+
 bool askYes(Console& console, std::string_view question)
 {
     const std::string reply = console.promptInput(question, /*withQuestionMark=*/false);
     EscapeCheck(console, reply);
-    return reply == "Y" || reply == "y";
+    std::string lower;
+    for (const char c : reply)
+        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower == "y" || lower == "yes";
 }
 
 }  // namespace vek

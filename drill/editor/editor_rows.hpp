@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vek {
 
 class Console;
 struct DrillState;
+struct TypingNotes;
 
 // What the editor's screens share: centred rows, the number prompt of a unit
 // or a title list, and the questions every screen asks the same way.
@@ -21,19 +25,43 @@ std::string_view withoutOuterBlanks(std::string_view text);
 // The text cut to the width, its last column marking the cut.
 std::string cutToWidth(std::string_view text, std::size_t width);
 
+// The text in rows of at most the width, broken at blanks where it can; every
+// row after the first begins with the indent.
+std::vector<std::string> wrappedRows(std::string_view text, std::size_t width,
+                                     std::string_view indent);
+
+// Calls `redraw` (which clears the screen and puts it up again) when fewer
+// than `rows` rows are left from the cursor's to the bottom: what is asked
+// next then stays inside the screen instead of scrolling it.
+void makeRoom(Console& console, int rows, const std::function<void()>& redraw);
+
 // Asks for a unit or set number on the rows below until the typed value is at
 // least 1, as the lesson's prompts do; gives the text as typed, or nothing for
-// ENTER alone. A text that can name no file of the working directory gets the
-// not-found row and is asked again. X and M leave.
+// ENTER alone. A number beyond single precision is out of range. A text that
+// can name no file of the working directory gets the not-found row and is
+// asked again. `redraw` puts the screen up again when the attempts reach the
+// bottom. X and M leave.
 std::optional<std::string> askNumberText(Console& console, DrillState& state,
                                          std::string_view prompt,
-                                         std::string (*fileNameOf)(std::string_view));
+                                         std::string (*fileNameOf)(std::string_view),
+                                         const std::function<void()>& redraw);
+
+// An item or place number from 1 to 20, rounded as the menus round; nothing
+// otherwise, a number beyond single precision included.
+std::optional<std::size_t> placeIndexFrom(std::string_view typed);
+
+// A prompt whose reply stays on its row: for the rows at the bottom.
+std::string promptOnRow(Console& console, std::string_view prompt);
 
 // A line typed in full (commas and quotes kept), after a label on the current
 // row. X and M alone, blanks around them, leave.
 std::string askTypedLine(Console& console, std::string_view label);
 
-// Asks once; true for Y or y.
+// One row that says what the keyboard changed or left out of the line typed
+// last; empty when nothing.
+std::string typingNoteRow(const TypingNotes& notes);
+
+// Asks once; true for Y or yes in any letter case.
 bool askYes(Console& console, std::string_view question);
 
 }  // namespace vek

@@ -43,6 +43,13 @@ constexpr std::string_view rewriteQuestion =
 
 constexpr std::string_view emptyingMark = "-";
 
+// The rows a typed line may take below the help: four for 255 characters and
+// its label, the keyboard's note, three warnings and the question.
+constexpr int lineRows = 9;
+// A blank row and the save question.
+constexpr int saveRows = 2;
+constexpr std::size_t shownWidth = 79;
+
 enum class LineKind { English, French, Phonetic };
 
 // n~ is how a plain keyboard types the guide's nasal mark.
@@ -91,57 +98,98 @@ std::vector<std::string> warningsFor(LineKind kind, const std::string& line)
     return warnings;
 }
 
-// The line to store, asked until one is confirmed.
-std::string askLine(Console& console, LineKind kind, std::string_view label,
-                    const std::string& current)
-{
-    for (;;) {
-        const std::string typed = askTypedLine(console, label);
-        if (withoutOuterBlanks(typed).empty()) return current;
-        const std::string line =
-            withoutOuterBlanks(typed) == emptyingMark ? std::string() : storedForm(kind, typed);
-        if (!canStoreLine(line)) {
-            console.printLine(cannotStore);
-            continue;
-        }
-        const std::vector<std::string> warnings = warningsFor(kind, line);
-        if (warnings.empty()) return line;
-        for (const std::string& warning : warnings)
-            console.printLine(cutToWidth(warning, 79));
-        if (askYes(console, keepQuestion)) return line;
+// The item screen, the lines confirmed so far below its help, one row each, so
+// that a screen full of attempts can start again without scrolling.
+class ItemDialogue {
+  public:
+    ItemDialogue(Console& console, const EditedUnit& unit, std::size_t itemIndex)
+        : console_(console), unit_(unit), itemIndex_(itemIndex)
+    {
+        draw();
     }
-}
+
+    // The line to store, asked until one is confirmed.
+    std::string askLine(LineKind kind, std::string_view label, const std::string& current)
+    {
+        for (;;) {
+            makeRoom(console_, lineRows, [this] { draw(); });
+            const std::string typed = askTypedLine(console_, label);
+            const std::string note = typingNoteRow(console_.typingNotes());
+            if (!note.empty()) console_.printLine(note);
+            if (withoutOuterBlanks(typed).empty()) return confirmed(label, current);
+            const std::string line =
+                withoutOuterBlanks(typed) == emptyingMark ? std::string() : storedForm(kind, typed);
+            if (!canStoreLine(line)) {
+                console_.printLine(cannotStore);
+                continue;
+            }
+            const std::vector<std::string> warnings = warningsFor(kind, line);
+            if (warnings.empty()) return confirmed(label, line);
+            for (const std::string& warning : warnings)
+                console_.printLine(cutToWidth(warning, shownWidth));
+            if (askYes(console_, keepQuestion)) return confirmed(label, line);
+        }
+    }
+
+    // Asked before a file that is no unit is rewritten.
+    bool agreesToRewrite()
+    {
+        makeRoom(console_, saveRows, [this] { draw(); });
+        console_.printLine();
+        return askYes(console_, rewriteQuestion);
+    }
+
+  private:
+    void draw()
+    {
+        const UnitItem& item = unit_.reading.items[itemIndex_];
+        console_.clearScreen();
+        console_.printLine(centred(std::string(titleLead) + std::to_string(itemIndex_ + 1) +
+                                   std::string(titleMiddle) + unit_.fileName));
+        console_.printLine();
+        console_.printLine(std::string(englishLabel) + item.english);
+        console_.printLine(std::string(frenchLabel) + item.french);
+        console_.printLine(std::string(phoneticLabel) + item.phonetic);
+        console_.printLine();
+        for (const std::string_view row : helpRows)
+            console_.printLine(row);
+        console_.printLine();
+        for (const std::string& row : confirmedRows_)
+            console_.printLine(row);
+    }
+
+    const std::string& confirmed(std::string_view label, const std::string& line)
+    {
+        confirmedRows_.push_back(cutToWidth(std::string(label) + line, shownWidth));
+        return line;
+    }
+
+    Console& console_;
+    const EditedUnit& unit_;
+    std::size_t itemIndex_;
+    std::vector<std::string> confirmedRows_;
+};
 
 }  // namespace
 
-void editItem(Console& console, EditedUnit& unit, std::size_t itemIndex)
+ItemOutcome editItem(Console& console, EditedUnit& unit, std::size_t itemIndex)
 {
     UnitItem& item = unit.reading.items[itemIndex];
-    console.clearScreen();
-    console.printLine(centred(std::string(titleLead) + std::to_string(itemIndex + 1) +
-                              std::string(titleMiddle) + unit.fileName));
-    console.printLine();
-    console.printLine(std::string(englishLabel) + item.english);
-    console.printLine(std::string(frenchLabel) + item.french);
-    console.printLine(std::string(phoneticLabel) + item.phonetic);
-    console.printLine();
-    for (const std::string_view row : helpRows)
-        console.printLine(row);
-    console.printLine();
-
+    ItemDialogue dialogue(console, unit, itemIndex);
     UnitItem edited;
-    edited.english = askLine(console, LineKind::English, newEnglishLabel, item.english);
-    edited.french = askLine(console, LineKind::French, newFrenchLabel, item.french);
-    edited.phonetic = askLine(console, LineKind::Phonetic, newPhoneticLabel, item.phonetic);
+    edited.english = dialogue.askLine(LineKind::English, newEnglishLabel, item.english);
+    edited.french = dialogue.askLine(LineKind::French, newFrenchLabel, item.french);
+    edited.phonetic = dialogue.askLine(LineKind::Phonetic, newPhoneticLabel, item.phonetic);
+    // A new unit comes into being with the first item that has text: its
+    // places are all empty until then, so an unchanged item has none.
     const bool changed = edited.english != item.english || edited.french != item.french ||
                          edited.phonetic != item.phonetic;
-    // A new unit comes into being with its first confirmed item, changed or not.
-    if (!changed && !unit.isNew()) return;
+    if (!changed) return ItemOutcome::Unchanged;
     if (!unit.mayWriteWithoutAsking()) {
-        console.printLine();
-        if (!askYes(console, rewriteQuestion)) return;
+        if (!dialogue.agreesToRewrite()) return ItemOutcome::NotSaved;
         unit.rewriteAgreed = true;
         unit.reading.linesAfterItems.clear();
+        unit.reading.bytesAfterItems.clear();
     }
     const UnitItem before = item;
     item = edited;
@@ -151,6 +199,7 @@ void editItem(Console& console, EditedUnit& unit, std::size_t itemIndex)
         item = before;  // the file kept it, so does the screen
         throw;
     }
+    return ItemOutcome::Saved;
 }
 
 }  // namespace vek

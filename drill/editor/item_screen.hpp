@@ -7,9 +7,12 @@ namespace vek {
 class Console;
 struct EditedUnit;
 
-// Shows an item's three lines and asks for each anew. The item is written to
-// the file with the others once its third line is confirmed; X or M before
-// that leaves the file as it was.
-void editItem(Console& console, EditedUnit& unit, std::size_t itemIndex);
+enum class ItemOutcome { Saved, Unchanged, NotSaved };
+
+// Shows an item's three lines and asks for each anew. A changed item is
+// written to the file with the others once its third line is confirmed (and,
+// for a file that is no unit, its rewrite agreed: NotSaved when it was not);
+// X or M before that leaves the file as it was.
+ItemOutcome editItem(Console& console, EditedUnit& unit, std::size_t itemIndex);
 
 }  // namespace vek

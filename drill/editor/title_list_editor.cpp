@@ -20,7 +20,7 @@ namespace {
 // The number screen: row 2, rows 5 to 7, the prompt on row 10.
 constexpr std::string_view numberTitle = "EDIT A TITLE LIST";
 constexpr std::string_view numberRows[] = {
-    "   A title list names the 20 units of a set: set 1 units 1 to 20, set 2 21 to 40.",
+    "   A title list names the 20 units of a set: set 1 units 1 to 20, set 2 21-40.",
     "   The number names the file as in a lesson: 1 is set1.FRN, 01 is set01.FRN.",
     "   Titles stand as typed; give them their own blanks to line them up.",
 };
@@ -39,9 +39,9 @@ constexpr std::string_view longNotice =
     "More than 20 fields: saving keeps the 20 shown (asked first).";
 constexpr std::string_view screenHeading = "The Following Units are Availiable in This Set";
 constexpr int screenHeadingColumn = 17;
-constexpr std::string_view rowLead = "    ";
 constexpr std::string_view columnGap = "  ";
-constexpr std::string_view keyRow = "   Places 1 to 10 stand on the left, 11 to 20 on the right.";
+constexpr std::string_view keyRow =
+    "   Row n: the title of place n, then beside it that of place n+10.";
 constexpr std::string_view placePrompt =
     "   Enter a Place Number (1 to 20) to Edit, or ENTER for the Editor Menu  ";
 
@@ -59,8 +59,15 @@ constexpr std::string_view cannotStore =
     "   That title cannot be stored: it holds a line end, byte 26 or NUL.";
 constexpr std::string_view rewriteQuestion =
     "   Saving rewrites this file with 20 places. Enter Y to save, ENTER to leave it  ";
+constexpr std::string_view notSavedLead = "Place ";
+constexpr std::string_view notSavedTail = " was not saved: the list is as it was.";
 
 constexpr std::string_view emptyingMark = "-";
+
+// The rows of a typed title: four for 255 characters and the label, the
+// keyboard's note, the refusal.
+constexpr int titleRows = 6;
+constexpr std::size_t shownWidth = 79;
 
 struct EditedList {
     std::string setText;
@@ -86,47 +93,61 @@ std::string noticeFor(const EditedList& list)
     return {};
 }
 
-void drawList(Console& console, const EditedList& list)
+void drawList(Console& console, const EditedList& list, const std::string& notice)
 {
     console.clearScreen();
     console.printLine(centred(std::string(listTitleLead) + list.fileName));
-    console.printLine(centred(noticeFor(list)));
+    console.printLine(centred(notice.empty() ? noticeFor(list) : notice));
     console.locate(5, screenHeadingColumn);
     console.printLine(screenHeading);
     console.locate(8, 1);
-    // A long row wraps and pushes the later ones down, as on the title screen.
+    // The titles stand where the title screen puts them, from column 5; the
+    // place number before them. A long row is cut here, to keep the screen.
     const TitlePlaces& titles = list.reading.titles;
-    for (std::size_t k = 0; k < 10; ++k)
-        console.printLine(std::string(rowLead) + titles[k] + std::string(columnGap) +
-                          titles[k + 10]);
+    for (std::size_t k = 0; k < 10; ++k) {
+        std::string number = std::to_string(k + 1);
+        number.insert(0, 2 - number.size(), ' ');
+        console.printLine(cutToWidth(
+            number + "  " + titles[k] + std::string(columnGap) + titles[k + 10], shownWidth));
+    }
     console.printLine();
     console.printLine(keyRow);
     console.printLine();
-}
-
-std::optional<std::size_t> placeIndexFrom(std::string_view typed)
-{
-    const float value = numericValue(typed);
-    if (value < 1 || value >= static_cast<float>(itemsPerUnit) + 0.5f) return std::nullopt;
-    return static_cast<std::size_t>(roundToInteger(value)) - 1;
 }
 
 std::string placeTitle(const EditedList& list, std::size_t index)
 {
     std::string title =
         std::string(placeTitleLead) + std::to_string(index + 1) + " of " + list.fileName;
-    const float set = numericValue(list.setText);
+    const float set = numericValueOrInfinity(list.setText);
     if (set == std::floor(set) && set <= 5000)
         title += std::string(placeUnitLead) +
                  std::to_string(static_cast<long>(set - 1) * 20 + static_cast<long>(index) + 1);
     return title;
 }
 
-// The new title, asked until one can be stored; the old one for ENTER alone.
-std::string askTitle(Console& console, const std::string& current)
+void drawPlace(Console& console, const EditedList& list, std::size_t index)
 {
+    console.clearScreen();
+    console.printLine(centred(placeTitle(list, index)));
+    console.printLine();
+    console.printLine(
+        cutToWidth(std::string(nowLead) + list.reading.titles[index] + "\"", shownWidth));
+    console.printLine();
+    for (const std::string_view row : helpRows)
+        console.printLine(row);
+    console.printLine();
+}
+
+// The new title, asked until one can be stored; the old one for ENTER alone.
+std::string askTitle(Console& console, const EditedList& list, std::size_t index)
+{
+    const std::string& current = list.reading.titles[index];
     for (;;) {
+        makeRoom(console, titleRows, [&] { drawPlace(console, list, index); });
         const std::string typed = askTypedLine(console, newTitleLabel);
+        const std::string note = typingNoteRow(console.typingNotes());
+        if (!note.empty()) console.printLine(note);
         if (typed.empty()) return current;
         const std::string title = withoutOuterBlanks(typed) == emptyingMark ? std::string() : typed;
         if (titleField(title)) return title;
@@ -134,23 +155,18 @@ std::string askTitle(Console& console, const std::string& current)
     }
 }
 
-void editPlace(Console& console, EditedList& list, std::size_t index)
+// False when the learner would not have a list that is no proper one rewritten.
+bool editPlace(Console& console, EditedList& list, std::size_t index)
 {
-    std::string& place = list.reading.titles[index];
-    console.clearScreen();
-    console.printLine(centred(placeTitle(list, index)));
-    console.printLine();
-    console.printLine(std::string(nowLead) + place + "\"");
-    console.printLine();
-    for (const std::string_view row : helpRows)
-        console.printLine(row);
-    console.printLine();
-    const std::string title = askTitle(console, place);
+    drawPlace(console, list, index);
+    const std::string title = askTitle(console, list, index);
+    const std::string& place = list.reading.titles[index];
     const bool completes = list.reading.placesRead < itemsPerUnit;
-    if (title == place && list.reading.found && !completes) return;
+    if (title == place && list.reading.found && !completes) return true;
     if (!list.mayWriteWithoutAsking()) {
+        makeRoom(console, 2, [&] { drawPlace(console, list, index); });
         console.printLine();
-        if (!askYes(console, rewriteQuestion)) return;
+        if (!askYes(console, rewriteQuestion)) return false;
         list.rewriteAgreed = true;
     }
     TitlePlaces titles = list.reading.titles;
@@ -162,11 +178,10 @@ void editPlace(Console& console, EditedList& list, std::size_t index)
     list.reading.readToEnd = true;
     list.reading.moreThan20 = false;
     list.reading.placesRead = itemsPerUnit;
+    return true;
 }
 
-}  // namespace
-
-void runTitleListScreen(Console& console, DrillState& state)
+void drawNumberScreen(Console& console)
 {
     console.clearScreen();
     console.locate(2, 1);
@@ -175,19 +190,32 @@ void runTitleListScreen(Console& console, DrillState& state)
     for (const std::string_view row : numberRows)
         console.printLine(row);
     console.locate(9, 1);
-    const auto setText = askNumberText(console, state, numberPrompt, titleListFileName);
+}
+
+}  // namespace
+
+void runTitleListScreen(Console& console, DrillState& state)
+{
+    drawNumberScreen(console);
+    const auto setText = askNumberText(console, state, numberPrompt, titleListFileName,
+                                       [&console] { drawNumberScreen(console); });
     if (!setText) return;
 
     EditedList list;
     list.setText = *setText;
     list.fileName = titleListFileName(*setText);
     list.reading = readTitleFile(console.fileSystem(), list.fileName);
+    std::string notice;
     for (;;) {
-        drawList(console, list);
-        const std::string typed = console.promptInput(placePrompt, /*withQuestionMark=*/false);
+        drawList(console, list, notice);
+        notice.clear();
+        const std::string typed = promptOnRow(console, placePrompt);
         EscapeCheck(console, typed);
         if (typed.empty()) return;
-        if (const auto index = placeIndexFrom(typed)) editPlace(console, list, *index);
+        if (const auto index = placeIndexFrom(typed))
+            if (!editPlace(console, list, *index))
+                notice = std::string(notSavedLead) + std::to_string(*index + 1) +
+                         std::string(notSavedTail);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "drill/editor/unit_screen.hpp"
 
 #include "console/console.hpp"
-#include "console/numbers.hpp"
+#include "console/run_failure.hpp"
 #include "drill/editor/edited_unit.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/item_screen.hpp"
@@ -33,16 +33,20 @@ constexpr std::string_view numberPrompt =
 // the items on rows 4 to 23, the key on row 24 and the prompt on row 25.
 constexpr std::string_view listTitleLead = "Unit ";
 constexpr std::string_view heading = " No English                              French";
-constexpr std::string_view newNotice =
-    "New unit: nothing is written until its first item is confirmed.";
-constexpr std::string_view unreadableNotice =
-    "This is no text file: saving replaces it with 60 lines (asked first).";
+constexpr std::string_view newNotice = "New unit: nothing is written until an item has text.";
 constexpr std::string_view notUnitLead = "Not a unit file (";
 constexpr std::string_view notUnitTail = " read): saving rewrites it as 60 lines (asked first).";
 constexpr std::string_view keyRow =
     "   * = empty, or never matched in a lesson          M = Menu   X = eXit to DOS";
 constexpr std::string_view itemPrompt =
     "   Enter an Item Number (1 to 20) to Edit, or ENTER for the Editor Menu  ";
+
+constexpr std::string_view notSavedLead = "Item ";
+constexpr std::string_view notSavedTail = " was not saved: the file is as it was.";
+
+// Below the number prompt, for a name that is no file to edit.
+constexpr std::string_view folderTail = " is a folder, not a unit: there is nothing to edit.";
+constexpr std::string_view notAFileTail = " is no file (a pipe or a device): nothing to edit.";
 
 constexpr int firstItemRow = 4;
 constexpr int englishColumn = 5;
@@ -54,7 +58,6 @@ std::string noticeFor(const EditedUnit& unit)
 {
     if (unit.isNew()) return std::string(newNotice);
     if (unit.mayWriteWithoutAsking()) return {};
-    if (unit.reading.lineCount == 0) return std::string(unreadableNotice);
     const std::size_t lines = unit.reading.lineCount;
     return std::string(notUnitLead) + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
            std::string(notUnitTail);
@@ -66,11 +69,11 @@ bool needsMark(const UnitItem& item)
            neverMatchedReason(item.french).has_value();
 }
 
-void drawItemList(Console& console, const EditedUnit& unit)
+void drawItemList(Console& console, const EditedUnit& unit, const std::string& notice)
 {
     console.clearScreen();
     console.printLine(centred(std::string(listTitleLead) + unit.fileName));
-    console.printLine(centred(noticeFor(unit)));
+    console.printLine(centred(notice.empty() ? noticeFor(unit) : notice));
     console.printLine(heading);
     for (std::size_t index = 0; index < itemsPerUnit; ++index) {
         const UnitItem& item = unit.reading.items[index];
@@ -89,17 +92,7 @@ void drawItemList(Console& console, const EditedUnit& unit)
     console.locate(25, 1);
 }
 
-// An item number from 1 to 20, rounded as the menus round; nothing otherwise.
-std::optional<std::size_t> itemIndexFrom(std::string_view typed)
-{
-    const float value = numericValue(typed);
-    if (value < 1 || value >= static_cast<float>(itemsPerUnit) + 0.5f) return std::nullopt;
-    return static_cast<std::size_t>(roundToInteger(value)) - 1;
-}
-
-}  // namespace
-
-void runUnitScreen(Console& console, DrillState& state)
+void drawNumberScreen(Console& console)
 {
     console.clearScreen();
     console.locate(2, 1);
@@ -108,18 +101,39 @@ void runUnitScreen(Console& console, DrillState& state)
     for (const std::string_view row : numberRows)
         console.printLine(row);
     console.locate(9, 1);
-    const auto unitText = askNumberText(console, state, numberPrompt, unitFileName);
-    if (!unitText) return;
+}
 
+}  // namespace
+
+void runUnitScreen(Console& console, DrillState& state)
+{
+    drawNumberScreen(console);
     EditedUnit unit;
-    unit.fileName = unitFileName(*unitText);
-    unit.reading = readUnitFile(console.fileSystem(), unit.fileName);
     for (;;) {
-        drawItemList(console, unit);
-        const std::string typed = console.promptInput(itemPrompt, /*withQuestionMark=*/false);
+        const auto unitText = askNumberText(console, state, numberPrompt, unitFileName,
+                                            [&console] { drawNumberScreen(console); });
+        if (!unitText) return;
+        unit.fileName = unitFileName(*unitText);
+        unit.reading = readUnitFile(console.fileSystem(), unit.fileName);
+        // What cannot be read is not known, so never offered for replacing:
+        // a bad data file, as for the lesson.
+        if (unit.reading.readFailure) throw RunFailure(FailureKind::Other);
+        if (!unit.reading.notAFile) break;
+        console.printLine();
+        console.printLine("   " + unit.fileName +
+                          std::string(unit.reading.isFolder ? folderTail : notAFileTail));
+    }
+    std::string notice;
+    for (;;) {
+        drawItemList(console, unit, notice);
+        notice.clear();
+        const std::string typed = promptOnRow(console, itemPrompt);
         EscapeCheck(console, typed);
         if (typed.empty()) return;
-        if (const auto index = itemIndexFrom(typed)) editItem(console, unit, *index);
+        if (const auto index = placeIndexFrom(typed))
+            if (editItem(console, unit, *index) == ItemOutcome::NotSaved)
+                notice = std::string(notSavedLead) + std::to_string(*index + 1) +
+                         std::string(notSavedTail);
     }
 }
 

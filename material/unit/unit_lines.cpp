@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/text_file.hpp"
+#include "console/text_reader.hpp"
 
 namespace vek {
 
@@ -36,6 +37,7 @@ void writeUnitLines(Channel& channel, const UnitItems& items,
 }
 
 template void readUnitLines(TextFile&, UnitItems&, std::vector<std::string>&, std::size_t&);
+template void readUnitLines(TextReader&, UnitItems&, std::vector<std::string>&, std::size_t&);
 template void readUnitLines(Console&, UnitItems&, std::vector<std::string>&, std::size_t&);
 template void writeUnitLines(TextFile&, const UnitItems&, const std::vector<std::string>&);
 template void writeUnitLines(Console&, const UnitItems&, const std::vector<std::string>&);

@@ -8,7 +8,7 @@
 
 namespace vek {
 
-// Reads the lines of a unit file open on the channel (a TextFile, or the
+// Reads the lines of a unit file open on the channel (a TextFile, a TextReader, or the
 // Console's file channel) into the items, three lines an item, stopping after
 // the item at whose end the data ends; then every line after the 60th. Each
 // line is stored as soon as it is read and counted in lineCount, so that after

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace vek {
 
@@ -10,7 +11,8 @@ namespace {
 
 using Kind = KeyEvent::Kind;
 
-// The events as a text: a byte for each character, and <E>, <B>, <S>, <R> for the rest.
+// The events as a text: a byte for each character, and <E>, <B>, <S>, <R> for the rest;
+// ignored keys leave no trace.
 std::string described(std::string_view bytes)
 {
     std::string text;
@@ -30,6 +32,8 @@ std::string described(std::string_view bytes)
             break;
         case Kind::Refused:
             text += "<R>";
+            break;
+        case Kind::Ignored:  // told apart in a test of their own
             break;
         }
     }
@@ -212,11 +216,33 @@ TEST(KeyDecoder, StaysInStepThroughALongPaste)
     KeyDecoder decoder;
     std::size_t characters = 0;
     for (const char c : paste)
-        characters += decoder.feed(static_cast<std::uint8_t>(c)).size();
+        for (const KeyEvent& key : decoder.feed(static_cast<std::uint8_t>(c)))
+            characters += key.kind == Kind::Character ? 1 : 0;
     EXPECT_EQ(characters, 200000u);
     const DecodedKeys enter = decoder.feed('\r');
     ASSERT_EQ(enter.size(), 1u);
     EXPECT_EQ(enter.begin()->kind, Kind::Enter);
+}
+
+TEST(KeyDecoder, TellsWhatItChangedOrLeftOutSoThatAScreenCanSaySo)
+{
+    // Tab, an arrow, a folded capital, a ligature spelt out, a refused euro sign.
+    const std::vector<KeyEvent> events = decodeKeys("\t\x1b[A\xc3\x80\xc5\x93\xe2\x82\xac\xc3\xa9");
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[0].kind, Kind::Ignored);
+    EXPECT_EQ(events[0].byte, '\t');
+    EXPECT_EQ(events[1].kind, Kind::Ignored);
+    EXPECT_EQ(events[1].byte, 0x1b);
+    EXPECT_EQ(events[2].byte, 'A');
+    EXPECT_EQ(events[2].typed, U'\u00C0');
+    EXPECT_EQ(events[3].byte, 'o');
+    EXPECT_EQ(events[4].byte, 'e');
+    EXPECT_EQ(events[4].typed, U'\u0153');
+    EXPECT_EQ(events[5].kind, Kind::Refused);
+    EXPECT_EQ(events[5].typed, U'\u20AC');
+    // A letter the code page has is no change.
+    EXPECT_EQ(events[6].byte, 0x82);
+    EXPECT_EQ(events[6].typed, U'\0');
 }
 
 }  // namespace vek

@@ -49,7 +49,7 @@ TEST(EditorRoute, ANewUnitIsBuiltAndDrilledToTheScoreScreen)
     session.type("1\r");
     ASSERT_TRUE(session.waitForText(10, 9, "Enter the Unit Number"));
     session.type("4\r");
-    ASSERT_TRUE(session.waitForText(2, 9, "New unit: nothing is written"));
+    ASSERT_TRUE(session.waitForText(2, 15, "New unit: nothing is written until an item has text."));
 
     for (int item = 1; item <= 20; ++item) {
         SCOPED_TRACE(item);

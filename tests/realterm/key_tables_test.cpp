@@ -22,6 +22,8 @@ std::string described(std::string_view bytes)
     for (const KeyEvent& key : decodeKeys(bytes)) {
         if (key.kind == KeyEvent::Kind::Character)
             text += static_cast<char>(key.byte);
+        else if (key.kind == KeyEvent::Kind::Ignored)
+            continue;  // a key that writes nothing, as it should
         else
             text += key.kind == KeyEvent::Kind::Backspace ? "<B>" : "<?>";
     }

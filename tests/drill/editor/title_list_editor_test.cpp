@@ -33,7 +33,9 @@ TEST_F(TitleListEditorTest, APlaceIsStoredAsTypedAndTheTitleScreenShowsIt)
               "            Only 5 places: the first save adds empty ones up to 20.");
     EXPECT_EQ(trimmedRow(list, 5),
               "                The Following Units are Availiable in This Set");
-    EXPECT_EQ(trimmedRow(list, 10), "      Three");
+    // The place number, then the title where the title screen puts it.
+    EXPECT_EQ(trimmedRow(list, 10), " 3    Three");
+    EXPECT_EQ(trimmedRow(list, 9), " 2  Two");
     const VirtualScreen& place = console.screenAtPrompt(5);
     EXPECT_EQ(trimmedRow(place, 1), "                    Place 3 of set1.FRN: the title of unit 3");
     EXPECT_EQ(trimmedRow(place, 3), "   Now:  \"  Three\"");

@@ -1,3 +1,4 @@
+#include "console/key_decoder.hpp"
 #include "drill/editor/editor_fixture.hpp"
 
 #include <cerrno>
@@ -38,7 +39,7 @@ TEST_F(UnitScreenTest, ANewUnitAndItsTitleAreDrilledFromMenuItem1)
     runEditor(typed);
 
     EXPECT_TRUE(shows(console.screenAtEnter(listEnter + 1),
-                      "New unit: nothing is written until its first item is confirmed."));
+                      "New unit: nothing is written until an item has text."));
     EXPECT_EQ(workDir.readFile("FR21.DAT"), fileOf(rotated(stored)));
 
     Lines titles(20);
@@ -57,14 +58,15 @@ TEST_F(UnitScreenTest, AnEditedItemChangesItsThreeLinesAndNoOtherByte)
     lines[0] = "  blanks, commas, \"quotes\"  ";
     lines[40] = "\x82l\x8ave\t";
     lines.insert(lines.end(), {"after the 60th", "", "  kept  "});
-    workDir.writeFile("fr3.dat", fileOf(lines) + "no line end");
+    // After the 60th line every byte stays: a bare LF, a last line without an end.
+    workDir.writeFile("fr3.dat", fileOf(lines) + "bare\nno line end");
 
     runEditor({"1", "3", "7", "the new one", "le nouveau", "luh noo-vO"});
 
     lines[18] = "the new one";
     lines[19] = "le nouveau";
     lines[20] = "luh noo-vO";
-    EXPECT_EQ(workDir.readFile("fr3.dat"), fileOf(lines) + "no line end\r\n");
+    EXPECT_EQ(workDir.readFile("fr3.dat"), fileOf(lines) + "bare\nno line end");
     EXPECT_FALSE(std::filesystem::exists("FR3.DAT"));
 
     const VirtualScreen& list = console.screenAtEnter(4);
@@ -256,6 +258,149 @@ TEST_F(UnitScreenTest, TheNumberIsAskedAsTheLessonAsksIt)
     // ENTER leads back to the editor's menu, and a new number to a new unit.
     EXPECT_TRUE(shows(console.screenAtPrompt(7), "1 = EDIT A UNIT"));
     EXPECT_FALSE(std::filesystem::exists("FR3.DAT"));
+}
+
+TEST_F(UnitScreenTest, AUnitThatCannotBeReadIsAnErrorAndNeverReplaced)
+{
+    struct Case {
+        std::string label;
+        test::FileOperation operation;
+        int error;
+    };
+    const Case cases[] = {
+        {"no permission to open it", test::FileOperation::OpenForReading, EACCES},
+        {"a read error", test::FileOperation::Read, EIO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TempWorkDir dir;
+        dir.writeFile("Vek.dat", test::englishToFrench);
+        const std::string good = fileOf(madeUpUnit("A"));
+        dir.writeFile("FR3.DAT", good);
+        test::TestConsole faulty;
+        // The fault meets the unit's file, not the files read at the start.
+        int enters = 0;
+        faulty.terminal.onEnter = [&] {
+            if (++enters == 4)
+                faulty.files.failAt(c.operation, c.error,
+                                    static_cast<int>(faulty.files.count(c.operation)) + 1);
+        };
+        faulty.typeLines({"", "5", "1", "3", "", "1", "new", "", "", "Y", "x"});
+        DrillState faultyState;
+        runDrill(faulty, faultyState);
+        EXPECT_EQ(dir.readFile("FR3.DAT"), good);
+        EXPECT_TRUE(shows(faulty.screenAtPrompt(4), "Suspect Bad Data File."));
+        EXPECT_TRUE(shows(faulty.screenAtPrompt(5), "1 = VELTORING FRENCH"));
+    }
+}
+
+TEST_F(UnitScreenTest, AFolderNamedLikeAUnitIsToldAndNeverSaved)
+{
+    std::filesystem::create_directory("FR40.DAT");
+    runEditor({"1", "40", ""});
+    const VirtualScreen& again = console.screenAtPrompt(4);
+    EXPECT_EQ(trimmedRow(again, 12),
+              "   FR40.DAT is a folder, not a unit: there is nothing to edit.");
+    EXPECT_EQ(trimmedRow(again, 14),
+              "        Enter the Unit Number, or Press ENTER for the Editor Menu");
+    EXPECT_TRUE(std::filesystem::is_empty("FR40.DAT"));
+}
+
+TEST_F(UnitScreenTest, NumbersBeyondSinglePrecisionAreAskedAgain)
+{
+    const std::string digits(40, '9');
+    workDir.writeFile("FR3.DAT", fileOf(madeUpUnit("A")));
+    runEditor({digits, "1", digits, "1e39", "3", digits, "1e39", ""});
+    for (std::size_t prompt = 2; prompt < console.terminal.screensAtPrompts.size(); ++prompt)
+        EXPECT_FALSE(shows(console.screenAtPrompt(prompt), "Suspect Bad Data File"));
+    // The editor's menu asked again; the unit prompt below itself; the item
+    // prompt on its row.
+    EXPECT_TRUE(shows(console.screenAtPrompt(3), "1 = EDIT A UNIT"));
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(5), 13),
+              "        Enter the Unit Number, or Press ENTER for the Editor Menu  1e39");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(7), 1),
+              "                                  Unit FR3.DAT");
+}
+
+TEST_F(UnitScreenTest, ANewUnitIsWrittenOnlyOnceAnItemHasText)
+{
+    runEditor({"1", "4", "1", "", "", "", ""});
+    EXPECT_FALSE(std::filesystem::exists("FR4.DAT"));
+    EXPECT_TRUE(shows(console.screenAtPrompt(8), "New unit: nothing is written"));
+
+    test::TestConsole later;
+    later.typeLines({"", "5", "1", "4", "2", "", "", "luh", "x"});
+    DrillState laterState;
+    runDrill(later, laterState);
+    Lines lines(60);
+    lines[5] = "luh";
+    EXPECT_EQ(workDir.readFile("FR4.DAT"), fileOf(lines));
+}
+
+TEST_F(UnitScreenTest, TypedLinesSayWhatTheKeyboardChangedOrLeftOut)
+{
+    workDir.writeFile("FR3.DAT", fileOf(madeUpUnit("A")));
+    console.typeLines({"", "5", "1", "3", "1"});
+    // Tab, an arrow, A grave, a typographic apostrophe, oe, the euro sign.
+    for (const KeyEvent& key : decodeKeys("\t\x1b[Dl\xc3\x80 \xe2\x80\x99\xc5\x93\xe2\x82\xac\r"))
+        console.terminal.keys.push_back(key);
+    console.typeLines({"", "plain", ""});
+    runDrill(console, state);
+
+    Lines lines = madeUpUnit("A");
+    lines[0] = "lA 'oe";
+    lines[2] = "plain";
+    EXPECT_EQ(workDir.readFile("FR3.DAT"), fileOf(lines));
+    const VirtualScreen& noted = console.screenAtPrompt(6);
+    EXPECT_EQ(trimmedRow(noted, 12),
+              "   Changed to A ' oe; left out: tab, 1 sign the code page lacks, cursor keys.");
+    // A line typed as itself says nothing.
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(7), 14), "   New Phonetic: plain");
+}
+
+TEST_F(UnitScreenTest, TheRewriteQuestionTakesYesAndSaysWhenNothingWasSaved)
+{
+    const Lines unit = madeUpUnit("A");
+    const std::string shortFile = fileOf(Lines(unit.begin(), unit.begin() + 30));
+    for (const std::string reply : {"yes", "y", "Y"}) {
+        SCOPED_TRACE(reply);
+        workDir.writeFile("FR3.DAT", shortFile);
+        test::TestConsole agreeing;
+        agreeing.typeLines({"", "5", "1", "3", "1", "new", "", "", reply, "x"});
+        DrillState agreeingState;
+        runDrill(agreeing, agreeingState);
+        EXPECT_EQ(workDir.readFile("FR3.DAT").substr(0, 5), "new\r\n");
+    }
+    workDir.writeFile("FR3.DAT", shortFile);
+    runEditor({"1", "3", "1", "new", "", "", "n", ""});
+    EXPECT_EQ(workDir.readFile("FR3.DAT"), shortFile);
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(9), 2),
+              "                  Item 1 was not saved: the file is as it was.");
+}
+
+TEST_F(UnitScreenTest, EveryRowStaysOnTheScreenHoweverMuchIsTyped)
+{
+    workDir.writeFile("FR3.DAT", fileOf(madeUpUnit("A")));
+    Lines typed = {"1", "3", std::string(60, '7'), "1"};
+    // Refused again and again: warnings and long lines fill the rows.
+    for (int attempt = 0; attempt < 12; ++attempt)
+        typed.insert(typed.end(), {std::string(200, 'e') + "e'", ""});
+    typed.insert(typed.end(), {"ok", "", "", ""});
+    runEditor(typed);
+    for (std::size_t prompt = 0; prompt < console.terminal.screensAtPrompts.size(); ++prompt) {
+        SCOPED_TRACE(prompt);
+        const VirtualScreen& screen = console.screenAtPrompt(prompt);
+        if (shows(screen, "Item 1 of FR3.DAT")) {
+            EXPECT_EQ(trimmedRow(screen, 1), "                               Item 1 of FR3.DAT");
+        }
+    }
+    // The item prompt's reply stays on row 25.
+    const VirtualScreen& list = console.screenAtEnter(4);
+    EXPECT_EQ(trimmedRow(list, 1), "                                  Unit FR3.DAT");
+    EXPECT_EQ(list.rowText(25).substr(72, 8), " 777777 ");
+    Lines lines = madeUpUnit("A");
+    lines[0] = "ok";
+    EXPECT_EQ(workDir.readFile("FR3.DAT"), fileOf(lines));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "console/posix_file_system.hpp"
 #include "material/unit/unit_file_io.hpp"
 #include "support/failure_of.hpp"
+#include "support/fault_file_system.hpp"
 #include "support/temp_work_dir.hpp"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -106,6 +108,54 @@ TEST_F(UnitFileIoTest, StoresEveryLineThatReadsBackAsOneLine)
         SCOPED_TRACE(bad);
         EXPECT_FALSE(canStoreLine(bad));
     }
+}
+
+TEST_F(UnitFileIoTest, KeepsTheBytesAfterThe60thLineAsStored)
+{
+    struct Case {
+        std::string_view label;
+        std::string tail;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"CR LF lines", "a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a bare LF and a last line without an end", "a\nb", "a\nb"},
+        {"a lone CR inside", "a\rb\r\n", "a\rb\r\n"},
+        {"the end-of-file mark ends the data",
+         "a\r\n\x1a"
+         "after",
+         "a\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        workDir.writeFile("FR5.DAT", linesOf(60) + c.tail);
+        UnitReading reading = readUnitFile(disk, "FR5.DAT");
+        ASSERT_TRUE(reading.isProperUnit());
+        EXPECT_EQ(reading.bytesAfterItems, c.kept);
+        reading.items[0].english = "new";
+        writeUnitFileWithTail(disk, "FR5.DAT", reading.items, reading.bytesAfterItems);
+        std::string expected = linesOf(60) + c.kept;
+        expected.replace(0, 6, "new");
+        EXPECT_EQ(workDir.readFile("FR5.DAT"), expected);
+    }
+}
+
+TEST_F(UnitFileIoTest, AFileTheSystemWillNotReadIsNoUnitToReplace)
+{
+    workDir.writeFile("FR5.DAT", linesOf(60));
+    for (const auto operation : {test::FileOperation::OpenForReading, test::FileOperation::Read}) {
+        test::FaultFileSystem faulty(disk);
+        faulty.failAt(operation, operation == test::FileOperation::Read ? EIO : EACCES);
+        const UnitReading reading = readUnitFile(faulty, "FR5.DAT");
+        EXPECT_TRUE(reading.found);
+        EXPECT_TRUE(reading.readFailure.has_value());
+        EXPECT_FALSE(reading.isProperUnit());
+    }
+    std::filesystem::create_directory("FR6.DAT");
+    const UnitReading folder = readUnitFile(disk, "FR6.DAT");
+    EXPECT_TRUE(folder.isFolder);
+    EXPECT_TRUE(folder.notAFile);
+    EXPECT_FALSE(folder.readFailure.has_value());
 }
 
 }  // namespace
