@@ -4,6 +4,7 @@
 #include "console/name_lookup.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/frame/escape_check.hpp"
+#include "material/exchange/exchange_items.hpp"
 #include "material/exchange/export_units.hpp"
 #include "material/exchange/import_source.hpp"
 
@@ -104,7 +105,7 @@ void runExportScreen(Console& console)
     // A failure goes to the drill's failure screens, the old file whole.
     writeExport(console.fileSystem(), *target, *selection);
     console.printLine();
-    console.printLine(cutToWidth(std::string(writtenLead) + *target + ", " +
+    console.printLine(cutToWidth(std::string(writtenLead) + shownInCodePage(*target) + ", " +
                                      std::to_string(selection->lines.size()) + " items from " +
                                      selection->description,
                                  rowWidth));

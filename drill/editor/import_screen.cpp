@@ -54,6 +54,8 @@ constexpr std::string_view moreWarningsLead = "   ... and ";
 constexpr std::string_view moreWarningsTail = " more; the check screen lists them all.";
 constexpr std::string_view replaceLead = "   ";
 constexpr std::string_view replaceTail = " exists. Enter Y to replace it, ENTER to stop  ";
+constexpr std::string_view replaceAllLead = "   Enter Y to replace all ";
+constexpr std::string_view replaceAllTail = ", listed above, or ENTER to stop  ";
 constexpr std::string_view importQuestion = "   Enter Y to import, or ENTER for the Editor Menu  ";
 
 // The titles: title on row 2, rows 4 and 5, one unit after the other below.
@@ -237,21 +239,17 @@ void drawPlan(Console& console, std::string_view listName, const ImportPlan& pla
                           std::string(moreWarningsTail));
 }
 
-// Yes to every unit that would be replaced, each by its name; or one yes to
-// the whole import when none would be.
+// One yes to the whole import: the units it replaces are marked in the plan.
 bool agreed(Console& console, const ImportPlan& plan)
 {
     const std::vector<std::string> existing = existingUnitNames(plan);
     console.locate(23, 1);
     if (existing.empty()) return askYes(console, importQuestion);
-    for (const std::string& name : existing) {
-        console.locate(23, 1);
-        console.printText(std::string(rowWidth, ' '));
-        console.locate(23, 1);
-        if (!askYes(console, std::string(replaceLead) + name + std::string(replaceTail)))
-            return false;
-    }
-    return true;
+    if (existing.size() == 1)
+        return askYes(console,
+                      std::string(replaceLead) + existing.front() + std::string(replaceTail));
+    return askYes(console, std::string(replaceAllLead) + std::to_string(existing.size()) +
+                               std::string(replaceAllTail));
 }
 
 std::vector<std::string> askTitles(Console& console, std::string_view listName,

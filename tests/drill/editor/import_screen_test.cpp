@@ -128,14 +128,14 @@ TEST_F(ImportScreenTest, ThePlanListsWhatTheRulesFlagWithBothLines)
     EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "words.txt"}));
 }
 
-TEST_F(ImportScreenTest, EveryExistingUnitIsNamedAtAYesPrompt)
+TEST_F(ImportScreenTest, OneQuestionReplacesEveryExistingUnitListedInThePlan)
 {
     workDir.writeFile("FR21.DAT", "old 21\r\n");
     workDir.writeFile("FR22.DAT", "old 22\r\n");
     workDir.writeFile("words.txt", wordList(30));
-    runEditor({"4", "words.txt", "21", "", "y", ""});
-    EXPECT_TRUE(anyPromptShows("   FR21.DAT exists. Enter Y to replace it, ENTER to stop"));
-    EXPECT_TRUE(anyPromptShows("   FR22.DAT exists. Enter Y to replace it, ENTER to stop"));
+    runEditor({"4", "words.txt", "21", "", "n", ""});
+    EXPECT_TRUE(anyPromptShows("   Enter Y to replace all 2, listed above, or ENTER to stop"));
+    EXPECT_TRUE(anyPromptShows("(exists: replaced only on your yes)"));
     EXPECT_EQ(workDir.readFile("FR21.DAT"), "old 21\r\n");
     EXPECT_EQ(workDir.readFile("FR22.DAT"), "old 22\r\n");
     EXPECT_FALSE(names().count("set2.FRN"));
