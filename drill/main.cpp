@@ -5,8 +5,8 @@
 #include "console/posix_file_system.hpp"
 #include "console/sleeping_pauser.hpp"
 #include "console/stale_temporaries.hpp"
-#include "drill/frame/drill_state.hpp"
 #include "drill/frame/run_drill.hpp"
+#include "drill/state/drill_state.hpp"
 
 #include <cstdio>
 #include <ctime>

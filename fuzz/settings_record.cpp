@@ -2,7 +2,7 @@
 // by field through the file channel. The record must hold the fields of the
 // file in order (a failure keeps the ones read before it), and a record saved
 // and read again must come back the same.
-#include "drill/parameters/settings_record.hpp"
+#include "drill/state/settings_record.hpp"
 
 #include "console/numbers.hpp"
 #include "console/run_failure.hpp"

@@ -3,8 +3,8 @@
 // what they held; an empty or damaged file fails as Other, never NotFound.
 #include "console/run_failure.hpp"
 #include "console/text_reader.hpp"
-#include "drill/frame/drill_state.hpp"
 #include "drill/lesson/title_list_loading.hpp"
+#include "drill/state/drill_state.hpp"
 #include "fuzz_check.hpp"
 #include "memory_console.hpp"
 

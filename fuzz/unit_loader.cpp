@@ -4,9 +4,9 @@
 // is empty or ends inside an item fails as Other. Saving rotates the items by
 // half, so two saves and loads give the unit back as it was.
 #include "console/run_failure.hpp"
-#include "drill/frame/drill_state.hpp"
 #include "drill/lesson/unit_loading.hpp"
 #include "drill/lesson/unit_saving.hpp"
+#include "drill/state/drill_state.hpp"
 #include "fuzz_check.hpp"
 #include "memory_console.hpp"
 #include "reference_lines.hpp"

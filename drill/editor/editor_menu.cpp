@@ -9,9 +9,9 @@
 #include "drill/editor/progress_screen.hpp"
 #include "drill/editor/title_list_editor.hpp"
 #include "drill/editor/unit_screen.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
-#include "drill/frame/frame_rows.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
+#include "drill/state/frame_rows.hpp"
 
 #include <array>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "console/cp437.hpp"
 #include "console/name_lookup.hpp"
 #include "console/numbers.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
 #include "material/unit/unit_item.hpp"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "console/console.hpp"
 #include "console/name_lookup.hpp"
 #include "drill/editor/editor_rows.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/escape_check.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/export_units.hpp"
 #include "material/exchange/import_source.hpp"

@@ -2,7 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/editor/editor_rows.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/escape_check.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_plan.hpp"

@@ -1,8 +1,8 @@
 #include "drill/editor/progress_screen.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/progress_folder.hpp"
 #include "material/progress/progress_table.hpp"

@@ -3,8 +3,8 @@
 #include "console/console.hpp"
 #include "console/numbers.hpp"
 #include "drill/editor/editor_rows.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
 #include "material/file_names.hpp"
 #include "material/unit/title_list_file.hpp"
 

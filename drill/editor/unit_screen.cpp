@@ -5,8 +5,8 @@
 #include "drill/editor/edited_unit.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/item_screen.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
 #include "material/file_names.hpp"
 #include "material/rules/line_rules.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/extras/common_word_list.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "drill/frame/failure_recovery.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/drill_state.hpp"
+#include "drill/state/drill_state.hpp"
 
 #include <string_view>
 

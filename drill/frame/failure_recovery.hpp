@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/run_failure.hpp"
-#include "drill/frame/next_screen.hpp"
+#include "drill/state/next_screen.hpp"
 
 namespace vek {
 

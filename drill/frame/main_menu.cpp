@@ -2,9 +2,9 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
-#include "drill/frame/frame_rows.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
+#include "drill/state/frame_rows.hpp"
 
 #include <array>
 

@@ -4,15 +4,15 @@
 #include "console/run_failure.hpp"
 #include "drill/editor/editor_menu.hpp"
 #include "drill/extras/common_words.hpp"
-#include "drill/frame/drill_state.hpp"
 #include "drill/frame/failure_recovery.hpp"
 #include "drill/frame/loading_screen.hpp"
 #include "drill/frame/main_menu.hpp"
-#include "drill/frame/next_screen.hpp"
 #include "drill/frame/title_screen.hpp"
 #include "drill/lesson/structure_screen.hpp"
 #include "drill/parameters/parameter_screens.hpp"
 #include "drill/parameters/settings_file.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/next_screen.hpp"
 
 #include <new>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "drill/frame/title_screen.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/escape_check.hpp"
-#include "drill/frame/frame_rows.hpp"
+#include "drill/state/escape_check.hpp"
+#include "drill/state/frame_rows.hpp"
 
 #include <array>
 #include <string_view>

@@ -1,10 +1,10 @@
 #include "drill/lesson/answer_screens.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
 #include "drill/rewards/flash_pause.hpp"
 #include "drill/rewards/reward.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,11 @@
 #include "drill/lesson/lesson_loop.hpp"
 
-#include "drill/frame/drill_state.hpp"
 #include "drill/lesson/pass_logging.hpp"
 #include "drill/lesson/question_screen.hpp"
 #include "drill/lesson/score_screen.hpp"
 #include "drill/lesson/unit_saving.hpp"
 #include "drill/rewards/serenade.hpp"
+#include "drill/state/drill_state.hpp"
 
 namespace vek {
 

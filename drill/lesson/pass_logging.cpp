@@ -3,7 +3,7 @@
 #include "console/console.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
-#include "drill/frame/drill_state.hpp"
+#include "drill/state/drill_state.hpp"
 #include "material/file_names.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"

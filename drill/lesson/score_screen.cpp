@@ -1,7 +1,7 @@
 #include "drill/lesson/score_screen.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include <string>
 #include <string_view>

@@ -2,11 +2,11 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
 #include "drill/lesson/title_list_loading.hpp"
 #include "drill/lesson/title_list_screen.hpp"
 #include "drill/lesson/unit_prompt.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "drill/lesson/title_list_loading.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/drill_state.hpp"
+#include "drill/state/drill_state.hpp"
 #include "material/file_names.hpp"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "drill/lesson/title_list_screen.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/drill_state.hpp"
 #include "drill/lesson/unit_prompt.hpp"
+#include "drill/state/drill_state.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/frame/next_screen.hpp"
+#include "drill/state/next_screen.hpp"
 
 namespace vek {
 

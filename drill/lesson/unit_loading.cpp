@@ -1,7 +1,7 @@
 #include "drill/lesson/unit_loading.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/drill_state.hpp"
+#include "drill/state/drill_state.hpp"
 #include "material/unit/unit_lines.hpp"
 
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
-#include "drill/frame/drill_state.hpp"
-#include "drill/frame/escape_check.hpp"
 #include "drill/lesson/lesson_loop.hpp"
 #include "drill/lesson/unit_loading.hpp"
+#include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include <string>
 #include <string_view>

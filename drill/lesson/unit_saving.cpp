@@ -1,7 +1,7 @@
 #include "drill/lesson/unit_saving.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/drill_state.hpp"
+#include "drill/state/drill_state.hpp"
 
 namespace vek {
 

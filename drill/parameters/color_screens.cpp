@@ -2,8 +2,8 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
-#include "drill/frame/escape_check.hpp"
-#include "drill/parameters/settings_record.hpp"
+#include "drill/state/escape_check.hpp"
+#include "drill/state/settings_record.hpp"
 
 #include <array>
 #include <string>

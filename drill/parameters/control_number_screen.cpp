@@ -2,7 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "drill/parameters/direction_screen.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/escape_check.hpp"
-#include "drill/parameters/settings_record.hpp"
+#include "drill/state/escape_check.hpp"
+#include "drill/state/settings_record.hpp"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "drill/parameters/flash_time_screen.hpp"
 
 #include "drill/parameters/control_number_screen.hpp"
-#include "drill/parameters/settings_record.hpp"
+#include "drill/state/settings_record.hpp"
 
 #include <array>
 #include <string_view>

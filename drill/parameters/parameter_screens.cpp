@@ -1,11 +1,11 @@
 #include "drill/parameters/parameter_screens.hpp"
 
-#include "drill/frame/drill_state.hpp"
 #include "drill/parameters/color_screens.hpp"
 #include "drill/parameters/direction_screen.hpp"
 #include "drill/parameters/flash_time_screen.hpp"
 #include "drill/parameters/music_speed_screen.hpp"
 #include "drill/parameters/settings_file.hpp"
+#include "drill/state/drill_state.hpp"
 
 namespace vek {
 

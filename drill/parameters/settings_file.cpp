@@ -2,7 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
-#include "drill/parameters/settings_record.hpp"
+#include "drill/state/settings_record.hpp"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "drill/reference/rules_page.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include <array>
 #include <string_view>

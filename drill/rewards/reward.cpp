@@ -1,11 +1,11 @@
 #include "drill/rewards/reward.hpp"
 
 #include "console/console.hpp"
-#include "drill/lesson/lesson_state.hpp"
 #include "drill/rewards/flash_pause.hpp"
-#include "drill/rewards/praise_generator.hpp"
 #include "drill/rewards/praise_table.hpp"
 #include "drill/rewards/reward_banner.hpp"
+#include "drill/state/lesson_state.hpp"
+#include "drill/state/praise_generator.hpp"
 
 #include <cmath>
 

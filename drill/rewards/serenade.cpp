@@ -1,8 +1,8 @@
 #include "drill/rewards/serenade.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/escape_check.hpp"
 #include "drill/rewards/melody.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drill/frame/drill_state.hpp"
 #include "drill/frame/run_drill.hpp"
 #include "drill/lesson/lesson_fixture.hpp"
+#include "drill/state/drill_state.hpp"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 #include "drill/extras/common_word_list.hpp"
 #include "drill/extras/common_words.hpp"
 #include "drill/frame/frame_fixture.hpp"
-#include "drill/frame/next_screen.hpp"
 #include "drill/frame/run_drill.hpp"
+#include "drill/state/next_screen.hpp"
 #include "support/test_console.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "drill/frame/frame_fixture.hpp"
-#include "drill/frame/frame_rows.hpp"
 #include "drill/frame/main_menu.hpp"
 #include "drill/frame/run_drill.hpp"
+#include "drill/state/frame_rows.hpp"
 #include "support/golden_screens.hpp"
 #include "support/small_stack.hpp"
 

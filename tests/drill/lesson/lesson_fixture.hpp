@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/frame/drill_state.hpp"
+#include "drill/state/drill_state.hpp"
 #include "support/screen_rows.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"

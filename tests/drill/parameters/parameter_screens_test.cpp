@@ -1,9 +1,9 @@
 #include "console/numbers.hpp"
 #include "console/run_failure.hpp"
 #include "drill/frame/frame_fixture.hpp"
-#include "drill/frame/next_screen.hpp"
 #include "drill/frame/run_drill.hpp"
 #include "drill/parameters/parameter_screens.hpp"
+#include "drill/state/next_screen.hpp"
 
 #include <map>
 #include <string>

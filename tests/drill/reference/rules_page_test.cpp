@@ -1,6 +1,6 @@
 #include "console/run_failure.hpp"
-#include "drill/frame/next_screen.hpp"
 #include "drill/reference/rules_page.hpp"
+#include "drill/state/next_screen.hpp"
 #include "support/test_console.hpp"
 
 #include <array>

@@ -1,8 +1,8 @@
-#include "drill/lesson/lesson_state.hpp"
 #include "drill/rewards/flash_pause.hpp"
-#include "drill/rewards/praise_generator.hpp"
 #include "drill/rewards/reward.hpp"
 #include "drill/rewards/reward_banner.hpp"
+#include "drill/state/lesson_state.hpp"
+#include "drill/state/praise_generator.hpp"
 #include "support/test_console.hpp"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "console/run_failure.hpp"
-#include "drill/frame/next_screen.hpp"
 #include "drill/rewards/serenade.hpp"
+#include "drill/state/next_screen.hpp"
 #include "support/screen_rows.hpp"
 #include "support/test_console.hpp"
 

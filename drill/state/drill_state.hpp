@@ -1,11 +1,11 @@
 #pragma once
 
-#include "drill/frame/file_context.hpp"
-#include "drill/lesson/lesson_state.hpp"
-#include "drill/lesson/title_list.hpp"
-#include "drill/lesson/unit_file.hpp"
-#include "drill/parameters/settings_record.hpp"
-#include "drill/rewards/praise_generator.hpp"
+#include "drill/state/file_context.hpp"
+#include "drill/state/lesson_state.hpp"
+#include "drill/state/praise_generator.hpp"
+#include "drill/state/settings_record.hpp"
+#include "drill/state/title_list.hpp"
+#include "drill/state/unit_file.hpp"
 
 namespace vek {
 

@@ -1,4 +1,4 @@
-#include "drill/rewards/praise_generator.hpp"
+#include "drill/state/praise_generator.hpp"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "drill/frame/escape_check.hpp"
+#include "drill/state/escape_check.hpp"
 
 #include "console/console.hpp"
-#include "drill/frame/next_screen.hpp"
+#include "drill/state/next_screen.hpp"
 
 namespace vek {
 
