@@ -3,7 +3,7 @@
 // normaliser must agree with a plain left-to-right reading of the accent codes
 // and leave nothing to convert; the matcher must take every answer as itself,
 // and compare a note-free answer byte for byte.
-#include "drill/lesson/answer_matching.hpp"
+#include "material/answers/answer_matching.hpp"
 
 #include "fuzz_check.hpp"
 

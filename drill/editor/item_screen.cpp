@@ -3,7 +3,7 @@
 #include "console/console.hpp"
 #include "drill/editor/edited_unit.hpp"
 #include "drill/editor/editor_rows.hpp"
-#include "drill/lesson/answer_matching.hpp"
+#include "material/answers/answer_matching.hpp"
 #include "material/rules/line_rules.hpp"
 
 #include <optional>

@@ -1,12 +1,12 @@
 #include "drill/lesson/question_screen.hpp"
 
 #include "console/console.hpp"
-#include "drill/lesson/answer_matching.hpp"
 #include "drill/lesson/answer_screens.hpp"
 #include "drill/reference/pronunciation_guide.hpp"
 #include "drill/reference/rules_page.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/escape_check.hpp"
+#include "material/answers/answer_matching.hpp"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "data/material.hpp"
-#include "drill/lesson/answer_matching.hpp"
 #include "drill/lesson/structure_screen.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/next_screen.hpp"
+#include "material/answers/answer_matching.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
 

@@ -1,4 +1,4 @@
-#include "drill/lesson/answer_matching.hpp"
+#include "material/answers/answer_matching.hpp"
 
 #include <array>
 #include <cstddef>
