@@ -11,30 +11,10 @@ namespace {
 
 constexpr char blank = ' ';
 
-struct AccentCode {
-    char letter;
-    char marker;
-    unsigned char code;
-};
-
-// Lower-case letters only: there are no accented capitals.
-constexpr std::array<AccentCode, 10> accentCodeTable = {{
-    {'e', '\'', 130},
-    {'a', '`', 133},
-    {'e', '`', 138},
-    {'u', '`', 151},
-    {'a', '^', 131},
-    {'e', '^', 136},
-    {'i', '^', 140},
-    {'o', '^', 147},
-    {'u', '^', 150},
-    {'c', '&', 135},
-}};
-
 std::optional<char> accentedLetter(char letter, char marker)
 {
-    for (const AccentCode& entry : accentCodeTable)
-        if (entry.letter == letter && entry.marker == marker) return static_cast<char>(entry.code);
+    for (const AccentCode& entry : accentCodes)
+        if (entry.letter == letter && entry.marker == marker) return entry.accented;
     return std::nullopt;
 }
 
@@ -62,6 +42,8 @@ std::vector<bool> noteBytes(std::string_view text)
     return inNote;
 }
 
+}  // namespace
+
 bool holdsNote(std::string_view text)
 {
     for (const bool inNote : noteBytes(text))
@@ -69,9 +51,6 @@ bool holdsNote(std::string_view text)
     return false;
 }
 
-// The text with its notes taken out. Only the blanks a note leaves behind
-// are reduced: the blanks around a note (or a row of notes) close up to one
-// between words and to none at either end; every other blank stays.
 std::string withoutNotes(std::string_view text)
 {
     const std::vector<bool> inNote = noteBytes(text);
@@ -98,8 +77,6 @@ std::string withoutNotes(std::string_view text)
     }
     return bare;
 }
-
-}  // namespace
 
 std::string normaliseAnswer(std::string_view typed)
 {

@@ -1,9 +1,33 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace vek {
+
+// A letter and the marker typed after it, and the code page 437 letter the
+// pair gives.
+struct AccentCode {
+    char letter;
+    char marker;
+    char accented;
+};
+
+// The codes the rules page shows; lower-case letters only, as there are no
+// accented capitals.
+inline constexpr std::array<AccentCode, 10> accentCodes = {{
+    {'e', '\'', '\x82'},
+    {'a', '`', '\x85'},
+    {'e', '`', '\x8a'},
+    {'u', '`', '\x97'},
+    {'a', '^', '\x83'},
+    {'e', '^', '\x88'},
+    {'i', '^', '\x8c'},
+    {'o', '^', '\x93'},
+    {'u', '^', '\x96'},
+    {'c', '&', '\x87'},
+}};
 
 // The typed line as it is compared: outer blanks gone, every accent code (a
 // letter and its marker, e' or c&) turned into its code page 437 letter. Empty
@@ -14,5 +38,13 @@ std::string normaliseAnswer(std::string_view typed);
 // parentheses ("you (familiar)") is compared without the notes of either side
 // and the blanks around them.
 bool answersMatch(std::string_view normalised, std::string_view expected);
+
+// Whether the text holds a note: bytes inside a pair of matching parentheses.
+bool holdsNote(std::string_view text);
+
+// The text with its notes taken out. Only the blanks a note leaves behind are
+// reduced: the blanks around a note (or a row of notes) close up to one between
+// words and to none at either end; every other blank stays.
+std::string withoutNotes(std::string_view text);
 
 }  // namespace vek

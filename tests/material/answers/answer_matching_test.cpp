@@ -1,7 +1,9 @@
 #include "material/answers/answer_matching.hpp"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace vek {
 namespace {
@@ -45,6 +47,32 @@ TEST(NormaliseAnswer, TrimsAndTurnsAccentCodesIntoLetters)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(normaliseAnswer(c.typed), c.normalised);
+    }
+}
+
+TEST(AccentCodes, EachOfTheTenGivesItsLetterAndNoOtherPairConverts)
+{
+    const std::pair<std::string, std::string> codes[] = {
+        {"e'", "\x82"}, {"a`", "\x85"}, {"e`", "\x8a"}, {"u`", "\x97"}, {"a^", "\x83"},
+        {"e^", "\x88"}, {"i^", "\x8c"}, {"o^", "\x93"}, {"u^", "\x96"}, {"c&", "\x87"},
+    };
+    ASSERT_EQ(std::size(codes), accentCodes.size());
+    for (const auto& [pair, letter] : codes) {
+        SCOPED_TRACE(pair);
+        EXPECT_EQ(normaliseAnswer(pair), letter);
+        EXPECT_EQ(normaliseAnswer("x" + pair + "x"), "x" + letter + "x");
+    }
+    for (char letter = 'A'; letter <= 'z'; ++letter) {
+        if (std::isalpha(static_cast<unsigned char>(letter)) == 0) continue;
+        for (const char marker : std::string("'`^&")) {
+            const std::string pair{letter, marker};
+            bool isCode = false;
+            for (const auto& code : codes)
+                isCode = isCode || code.first == pair;
+            if (isCode) continue;
+            SCOPED_TRACE(pair);
+            EXPECT_EQ(normaliseAnswer(pair), pair);
+        }
     }
 }
 

@@ -9,7 +9,7 @@ namespace vek {
 namespace {
 
 // An answer can be matched when typing it, or typing it without its notes,
-// is taken as right by the drill's own matcher.
+// is taken as right by the matcher the lessons use.
 bool drillCanMatch(const std::string& expected, const std::string& withoutNotes)
 {
     for (const std::string& typed : {expected, withoutNotes}) {
@@ -19,7 +19,7 @@ bool drillCanMatch(const std::string& expected, const std::string& withoutNotes)
     return false;
 }
 
-TEST(NeverMatchedReason, AgreesWithTheDrillsMatcher)
+TEST(NeverMatchedReason, NamesWhatTheMatcherCanNeverTakeAsRight)
 {
     struct Case {
         std::string expected;
