@@ -1,6 +1,7 @@
 #include "cli/check_command.hpp"
 
 #include "cli/command_output.hpp"
+#include "console/cp437_utf8.hpp"
 #include "console/run_failure.hpp"
 #include "material/rules/folder_check.hpp"
 

@@ -2,8 +2,6 @@
 
 #include "console/cp437.hpp"
 
-#include <cstdint>
-
 namespace vek {
 
 void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeProblem& problem)
@@ -30,14 +28,6 @@ namespace vek {
 std::string counted(std::size_t count, std::string_view thing)
 {
     return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
-}
-
-std::string utf8FromCp437(std::string_view text)
-{
-    std::string utf8;
-    for (const char byte : text)
-        utf8 += utf8Of(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
-    return utf8;
 }
 
 }  // namespace vek

@@ -27,8 +27,4 @@ namespace vek {
 // "1 item", "20 items".
 std::string counted(std::size_t count, std::string_view thing);
 
-// Code page 437 text (unit lines, findings) as UTF-8 for a terminal or a
-// script; control bytes as their glyphs, so that none reaches the terminal.
-std::string utf8FromCp437(std::string_view text);
-
 }  // namespace vek

@@ -2,6 +2,7 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_output.hpp"
+#include "console/cp437_utf8.hpp"
 #include "console/run_failure.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
