@@ -1,8 +1,9 @@
 // The typed answer's normaliser and the matcher. The input is a typed line and
 // an expected answer, split at the first LF (neither can hold one). The
-// normaliser must agree with a plain left-to-right reading of the accent codes
-// and leave nothing to convert; the matcher must take every answer as itself,
-// and compare a note-free answer byte for byte.
+// normaliser must agree with a plain left-to-right reading of the accent codes,
+// make accented capitals plain and leave nothing to convert; the matcher must
+// take every answer as itself, and compare a note-free answer byte for byte
+// (accented capitals as plain ones).
 #include "material/answers/answer_matching.hpp"
 
 #include "fuzz_check.hpp"
@@ -42,6 +43,14 @@ std::optional<char> accented(std::string_view pair)
     return std::nullopt;
 }
 
+char plainCapital(char byte)
+{
+    constexpr std::string_view accentedCapitals = "\x80\x8e\x8f\x90\x99\x9a\xa5";
+    constexpr std::string_view plainCapitals = "CAAEOUN";
+    const std::size_t at = accentedCapitals.find(byte);
+    return at == std::string_view::npos ? byte : plainCapitals[at];
+}
+
 std::string referenceNormalised(std::string_view typed)
 {
     const std::size_t first = typed.find_first_not_of(' ');
@@ -56,6 +65,8 @@ std::string referenceNormalised(std::string_view typed)
             result += typed[at++];
         }
     }
+    for (char& byte : result)
+        byte = plainCapital(byte);
     return result;
 }
 
@@ -85,8 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool matches = answersMatch(normalised, expected);
     require(answersMatch(expected, expected), "an answer matches itself");
     require(answersMatch(normalised, normalised), "a typed answer matches itself");
+    std::string plainExpected(expected);
+    for (char& byte : plainExpected)
+        byte = plainCapital(byte);
     if (!holdsMatchedParentheses(expected))
-        require(matches == (normalised == expected), "without a note, bytes decide");
+        require(matches == (normalised == plainExpected), "without a note, bytes decide");
     if (normalised == expected) require(matches, "the same bytes always match");
     return 0;
 }

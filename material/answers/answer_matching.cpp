@@ -18,6 +18,38 @@ std::optional<char> accentedLetter(char letter, char marker)
     return std::nullopt;
 }
 
+// The accented capitals of code page 437 and their plain letters. The material
+// has no accented capitals, but a keyboard gives these (those the code page
+// lacks, I circumflex among them, the keyboard folds itself).
+struct PlainCapital {
+    char accented;
+    char plain;
+};
+constexpr std::array<PlainCapital, 7> plainCapitals = {{
+    {'\x80', 'C'},
+    {'\x8e', 'A'},
+    {'\x8f', 'A'},
+    {'\x90', 'E'},
+    {'\x99', 'O'},
+    {'\x9a', 'U'},
+    {'\xa5', 'N'},
+}};
+
+char plainCapital(char byte)
+{
+    for (const PlainCapital& entry : plainCapitals)
+        if (entry.accented == byte) return entry.plain;
+    return byte;
+}
+
+std::string withPlainCapitals(std::string_view text)
+{
+    std::string plain(text);
+    for (char& byte : plain)
+        byte = plainCapital(byte);
+    return plain;
+}
+
 // Which bytes lie inside a pair of matching parentheses, the parentheses
 // included. A parenthesis without its partner is ordinary text.
 std::vector<bool> noteBytes(std::string_view text)
@@ -95,16 +127,20 @@ std::string normaliseAnswer(std::string_view typed)
             text.erase(current, 1);
         }
     }
-    return text;
+    return withPlainCapitals(text);
 }
 
 bool answersMatch(std::string_view normalised, std::string_view expected)
 {
-    if (!holdsNote(expected)) return normalised == expected;
-    const std::string bareExpected = withoutNotes(expected);
+    // A typed answer has plain capitals already, but a unit brought in from
+    // elsewhere may hold accented ones.
+    const std::string typed = withPlainCapitals(normalised);
+    const std::string wanted = withPlainCapitals(expected);
+    if (!holdsNote(wanted)) return typed == wanted;
+    const std::string bareWanted = withoutNotes(wanted);
     // An answer that is nothing but a note has to be typed as it stands.
-    if (bareExpected.empty()) return normalised == expected;
-    return withoutNotes(normalised) == bareExpected;
+    if (bareWanted.empty()) return typed == wanted;
+    return withoutNotes(typed) == bareWanted;
 }
 
 }  // namespace vek

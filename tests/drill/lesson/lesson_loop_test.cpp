@@ -206,6 +206,24 @@ TEST_F(LessonLoopTest, FrenchToEnglishAsksTheFrenchAndANoteNeedNotBeTyped)
     EXPECT_EQ(workDir.readFile("FR3.DAT"), fileOf(lines));  // a pass left early writes nothing
 }
 
+// A keyboard gives the code page's accented capitals (\220 is E acute); the
+// rules page promises none, so they count as plain, typed or in a unit made
+// elsewhere.
+TEST_F(LessonLoopTest, AccentedCapitalsCountAsPlainOnes)
+{
+    std::vector<std::string> lines = {"school", "Ecole", "ay-kol", "summer", "\220t\202", "ay-tay"};
+    const auto rest = madeUpUnit("A");
+    lines.insert(lines.end(), rest.begin() + 6, rest.end());
+    workDir.writeFile("FR3.DAT", fileOf(lines));
+
+    console.typeLines({"", "1", "", "3", "\220cole", "Et\202", "M", "x"});
+    runDrill(console, state);
+
+    const auto held = heldScreens(console);
+    ASSERT_EQ(held.size(), 2u);
+    expectItemLines(held[0], 19, "school", "Ecole", "ay-kol");
+}
+
 TEST_F(LessonLoopTest, ALongQuestionMovesTheRowsBelowItDown)
 {
     std::vector<std::string> lines = madeUpUnit("A");
