@@ -127,13 +127,13 @@ std::string normaliseAnswer(std::string_view typed)
             text.erase(current, 1);
         }
     }
-    return withPlainCapitals(text);
+    return text;
 }
 
 bool answersMatch(std::string_view normalised, std::string_view expected)
 {
-    // A typed answer has plain capitals already, but a unit brought in from
-    // elsewhere may hold accented ones.
+    // Folded here, not in the normalised text: the echo and the editor keep the
+    // letters as typed, and a unit brought in from elsewhere may hold them too.
     const std::string typed = withPlainCapitals(normalised);
     const std::string wanted = withPlainCapitals(expected);
     if (!holdsNote(wanted)) return typed == wanted;

@@ -21,6 +21,7 @@ TEST(NormaliseAnswer, TrimsAndTurnsAccentCodesIntoLetters)
         {"ca&", "ca&"},
         {"A^", "A^"},
         {"E'", "E'"},
+        {"\220cole", "\220cole"},  // kept as typed: only the comparison folds it
         {"c&a", "\x87"
                 "a"},
         {"presqu'i^le", "presqu'\x8cle"},
@@ -76,27 +77,6 @@ TEST(AccentCodes, EachOfTheTenGivesItsLetterAndNoOtherPairConverts)
     }
 }
 
-TEST(NormaliseAnswer, MakesTheCodePagesAccentedCapitalsPlain)
-{
-    struct Case {
-        std::string typed;
-        std::string normalised;
-    };
-    const Case cases[] = {
-        {"\220cole", "Ecole"},
-        {"\200a va", "Ca va"},
-        {"\x8e\x8f\x99\x9a\xa5", "AAOUN"},
-        {"\x90'", "E'"},  // a capital takes no accent code, made plain or not
-        // Lower-case letters keep their accents; a ligature is no accented letter.
-        {"\x82\x87\x81\x84\x94\xa4\x86\x85", "\x82\x87\x81\x84\x94\xa4\x86\x85"},
-        {"\x92", "\x92"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(normaliseAnswer(c.typed), c.normalised);
-    }
-}
-
 TEST(AnswersMatch, TakesAccentedCapitalsOfEitherSideAsPlain)
 {
     struct Case {
@@ -107,9 +87,18 @@ TEST(AnswersMatch, TakesAccentedCapitalsOfEitherSideAsPlain)
     // Expected answers with accented capitals come from units made elsewhere;
     // \220 is E acute, \202 e acute.
     const Case cases[] = {
-        {"Ecole", "\220cole", true},     {"Ecole", "Ecole", true},     {"\220cole", "Ecole", true},
-        {"Ecole", "\220cole (f)", true}, {"ecole", "\220cole", false}, {"\202cole", "Ecole", false},
+        {"Ecole", "\220cole", true},
+        {"Ecole", "Ecole", true},
+        {"\220cole", "Ecole", true},
+        {"Ecole", "\220cole (f)", true},
+        {"ecole", "\220cole", false},
+        {"\202cole", "Ecole", false},
         {"Ecole", "\202cole", false},
+        {"\200a va", "Ca va", true},
+        {"AAOUN", "\x8e\x8f\x99\x9a\xa5", true},
+        // Lower-case letters keep their accents; a ligature is no accented letter.
+        {"\x82\x87\x81", "ecu", false},
+        {"\x92", "AE", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.normalised + " | " + c.expected);
