@@ -193,6 +193,9 @@ struct NcursesTerminal::Curses {
         return shown[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
     bool shownValid = false;
+    // Nothing drawn yet: curses holds a cleared screen, so a cell that shows
+    // as a blank in the terminal's own colours needs no drawing.
+    bool cursesBlank = true;
     bool noticeShown = false;
 
     KeyDecoder decoder;
@@ -229,11 +232,17 @@ void NcursesTerminal::Curses::start()
 
     termios shellModes{};
     const bool shellModesKnown = tcgetattr(STDIN_FILENO, &shellModes) == 0;
+    // The only read of the terminal's description: the check of its type
+    // looks at what curses loaded. Until the first refresh nothing is sent.
     terminalScreen = newterm(nullptr, stdout, stdin);
-    if (terminalScreen == nullptr) {
+    try {
+        if (terminalScreen == nullptr) throw NoTerminal(unknownTypeReason());
+        refuseUnlessPlacesCursor();
+    } catch (const NoTerminal&) {
+        if (terminalScreen != nullptr) delscreen(terminalScreen);
         sigaction(SIGWINCH, &previousWindowChange, nullptr);
         sigaction(SIGCONT, &previousContinue, nullptr);
-        throw NoTerminal("VEK cannot start the terminal.");
+        throw;
     }
     if (shellModesKnown) keepCrashRestore(shellModes);
     catchCrashes(true);
@@ -308,6 +317,7 @@ void NcursesTerminal::Curses::drawCell(int row, int column, const Cell& cell, in
         glyph[0] = L' ';
     }
     const short pair = colors ? pairNumber(foreground, background) : 0;
+    if (cursesBlank && pair == 0 && glyph[0] == L' ') return;
     cchar_t character;
     setcchar(&character, glyph, A_NORMAL, pair, nullptr);
     const int x = (column - 1) * cellWidth;
@@ -337,6 +347,7 @@ void NcursesTerminal::Curses::draw(const VirtualScreen& screen)
     }
     shownWidth = width;
     shownValid = true;
+    cursesBlank = false;
     wmove(stdscr, screen.cursorRow() - 1, (screen.cursorColumn() - 1) * cellWidth);
     curs_set(1);
 }
@@ -345,6 +356,7 @@ void NcursesTerminal::Curses::drawNotice()
 {
     if (noticeShown) return;
     werase(stdscr);
+    cursesBlank = false;  // the notice's rows stand there now
     const std::vector<std::string> rows = sizeNoticeRows(size.rows, size.columns);
     for (int row = 0; row < std::ssize(rows); ++row) {
         const std::string& text = rows[static_cast<std::size_t>(row)];
@@ -425,7 +437,7 @@ NcursesTerminal::NcursesTerminal() : curses_(std::make_unique<Curses>())
 {
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
-    refuseUnlessDrawable();
+    refuseUnlessTerminal();
     curses_->start();
 }
 

@@ -50,26 +50,43 @@ std::string localeRefusal(const std::string& codeset)
     return "VEK needs a UTF-8 locale; this one uses " + codeset + ": " + std::string(remedy);
 }
 
+bool placesCursor()
+{
+    const char* const placeCursor = tigetstr("cup");
+    return placeCursor != nullptr && placeCursor != reinterpret_cast<char*>(-1);
+}
+
 }  // namespace
 
-void refuseUnlessDrawable()
+std::string unknownTypeReason()
+{
+    const char* const name = std::getenv("TERM");
+    return "VEK cannot draw on a terminal of type \"" + std::string(name == nullptr ? "" : name) +
+           "\".";
+}
+
+void refuseUnlessTerminal()
 {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw NoTerminal("VEK needs a terminal: standard input and output must both be one.");
     const char* const name = std::getenv("TERM");
     if (name == nullptr || *name == '\0')
         throw NoTerminal("VEK needs a terminal: TERM is not set.");
-    int status = 0;
-    const bool known = setupterm(nullptr, STDOUT_FILENO, &status) == OK && status == 1;
-    const char* const placeCursor = known ? tigetstr("cup") : nullptr;
-    const bool drawable = placeCursor != nullptr && placeCursor != reinterpret_cast<char*>(-1);
-    if (known) del_curterm(cur_term);
-    if (!drawable)
-        throw NoTerminal("VEK cannot draw on a terminal of type \"" + std::string(name) + "\".");
     // Code page 437 goes out as UTF-8 or not at all: no byte of another
     // encoding may reach the terminal.
     const std::string codeset = nl_langinfo(CODESET);
-    if (codeset != "UTF-8") throw NoTerminal(localeRefusal(codeset));
+    if (codeset == "UTF-8") return;
+    int status = 0;
+    const bool known = setupterm(nullptr, STDOUT_FILENO, &status) == OK && status == 1;
+    const bool drawable = known && placesCursor();
+    if (known) del_curterm(cur_term);
+    if (!drawable) throw NoTerminal(unknownTypeReason());
+    throw NoTerminal(localeRefusal(codeset));
+}
+
+void refuseUnlessPlacesCursor()
+{
+    if (!placesCursor()) throw NoTerminal(unknownTypeReason());
 }
 
 }  // namespace vek

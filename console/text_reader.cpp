@@ -26,7 +26,12 @@ std::size_t MemorySource::read(std::span<char> buffer)
     return count;
 }
 
-TextReader::TextReader(ByteSource& source) : source_(source), buffer_(chunkSize) {}
+// Left unfilled: zeroing the whole chunk would cost a page fault for each of
+// its pages, though most files are far shorter.
+TextReader::TextReader(ByteSource& source)
+    : source_(source), buffer_(std::make_unique_for_overwrite<char[]>(chunkSize))
+{
+}
 
 std::string TextReader::readField()
 {
@@ -89,7 +94,7 @@ int TextReader::peek()
         position_ = 0;
         filled_ = 0;
         try {
-            filled_ = std::min(source_.read(buffer_), buffer_.size());
+            filled_ = std::min(source_.read({buffer_.get(), chunkSize}), chunkSize);
         } catch (const RunFailure&) {
             damaged();
         }
