@@ -27,6 +27,7 @@ struct Sample {
     double screenMilliseconds = 0;
     double peakKilobytes = 0;
     double keyBytes = 0;
+    double echoMilliseconds = 0;
     double idleCpuMilliseconds = 0;
 };
 
@@ -79,7 +80,12 @@ Sample measure(const Program& program, int idleSeconds)
     sample.peakKilobytes = statusField(session.pid(), "VmHWM");
 
     const std::size_t before = session.bytesRead();
+    const auto typed = Clock::now();
     session.type("a");
+    if (!session.waitUntil([&] { return session.bytesRead() > before; }, 2s))
+        throw std::runtime_error(program.name + ": a typed key was not echoed");
+    sample.echoMilliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - typed).count();
     session.drain(100ms);
     sample.keyBytes = static_cast<double>(session.bytesRead() - before);
 
@@ -246,12 +252,13 @@ void printHeader(const char* reference, const char* ratio)
 // Every ratio is against the first program, the bare C floor.
 void printStartUpTable(const std::vector<Program>& programs)
 {
-    std::printf("| %-34s | %8s | %5s | %8s | %5s | %9s | %8s |\n", "program", "time ms", "ratio",
-                "peak MiB", "ratio", "bytes/key", "idle CPU");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(),
-                std::string(10, '-').c_str(), std::string(7, '-').c_str(),
-                std::string(10, '-').c_str(), std::string(7, '-').c_str(),
-                std::string(11, '-').c_str(), std::string(10, '-').c_str());
+    std::printf("| %-34s | %8s | %5s | %8s | %8s | %5s | %9s | %8s | %5s | %8s |\n", "program",
+                "time ms", "ratio", "slowest", "peak MiB", "ratio", "bytes/key", "echo ms", "ratio",
+                "idle CPU");
+    const auto dashes = [](int count) { return std::string(static_cast<std::size_t>(count), '-'); };
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", dashes(36).c_str(), dashes(10).c_str(),
+                dashes(7).c_str(), dashes(10).c_str(), dashes(10).c_str(), dashes(7).c_str(),
+                dashes(11).c_str(), dashes(10).c_str(), dashes(7).c_str(), dashes(10).c_str());
     const auto medianOf = [](const Program& program, double Sample::*field) {
         std::vector<double> values;
         for (const Sample& sample : program.samples)
@@ -260,15 +267,20 @@ void printStartUpTable(const std::vector<Program>& programs)
     };
     const double floorTime = medianOf(programs.front(), &Sample::screenMilliseconds);
     const double floorPeak = medianOf(programs.front(), &Sample::peakKilobytes);
+    const double floorEcho = medianOf(programs.front(), &Sample::echoMilliseconds);
     for (const Program& program : programs) {
         const double time = medianOf(program, &Sample::screenMilliseconds);
         const double peak = medianOf(program, &Sample::peakKilobytes);
-        std::printf("| %-34s | %8.2f | %5.2f | %8.2f | %5.2f | %9.0f | %8.2f |\n",
-                    program.name.c_str(), time, time / floorTime, peak / 1024, peak / floorPeak,
-                    medianOf(program, &Sample::keyBytes),
-                    medianOf(program, &Sample::idleCpuMilliseconds));
+        const double echo = medianOf(program, &Sample::echoMilliseconds);
+        const auto slowest = std::ranges::max(program.samples, {}, &Sample::screenMilliseconds);
+        std::printf("| %-34s | %8.2f | %5.2f | %8.2f | %8.2f | %5.2f | %9.0f | %8.3f | %5.2f | "
+                    "%8.2f |\n",
+                    program.name.c_str(), time, time / floorTime, slowest.screenMilliseconds,
+                    peak / 1024, peak / floorPeak, medianOf(program, &Sample::keyBytes), echo,
+                    echo / floorEcho, medianOf(program, &Sample::idleCpuMilliseconds));
     }
-    std::printf("\ntarget for tavrin: time ratio <= 1.2, peak memory ratio <= 1.5\n");
+    std::printf("\nratios against the first row; target for tavrin: time ratio <= 1.1, slowest "
+                "run <= 2x its median, peak memory ratio <= 1.4, echo ratio <= 1.1\n");
 }
 
 // The processor rows give their share of the hold's wall time, run by run.

@@ -179,6 +179,7 @@ struct NcursesTerminal::Curses {
     struct sigaction previousWindowChange {};
     struct sigaction previousContinue {};
     bool colors = false;
+    std::array<bool, 57> pairMade{};
     Size size;
 
     // What the terminal shows now, so that only changed cells are drawn again.
@@ -254,15 +255,8 @@ void NcursesTerminal::Curses::start()
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
     // COLORS and COLOR_PAIRS are known once colour has started.
-    if (has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS > 56) {
-        colors = true;
-        for (int background = 0; background < 8; ++background)
-            for (int foreground = 0; foreground < 8; ++foreground)
-                if (foreground != background && pairNumber(foreground, background) != 0)
-                    init_pair(pairNumber(foreground, background),
-                              cursesColor[static_cast<std::size_t>(foreground)],
-                              cursesColor[static_cast<std::size_t>(background)]);
-    }
+    // The pairs are made as the cells first need them: most screens use one or two.
+    colors = has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS > 56;
     curs_set(1);
     size = Size{LINES, COLS};
     if (!windowSize().holdsTheScreen()) askForTheScreenSize();
@@ -318,6 +312,11 @@ void NcursesTerminal::Curses::drawCell(int row, int column, const Cell& cell, in
     }
     const short pair = colors ? pairNumber(foreground, background) : 0;
     if (cursesBlank && pair == 0 && glyph[0] == L' ') return;
+    if (pair != 0 && !pairMade[static_cast<std::size_t>(pair)]) {
+        init_pair(pair, cursesColor[static_cast<std::size_t>(foreground)],
+                  cursesColor[static_cast<std::size_t>(background)]);
+        pairMade[static_cast<std::size_t>(pair)] = true;
+    }
     cchar_t character;
     setcchar(&character, glyph, A_NORMAL, pair, nullptr);
     const int x = (column - 1) * cellWidth;
@@ -337,7 +336,7 @@ void NcursesTerminal::Curses::draw(const VirtualScreen& screen)
     const bool everything = !shownValid || shownWidth != width;
     for (int row = 1; row <= screenRows; ++row) {
         for (int column = 1; column <= width; ++column) {
-            const Cell& cell = screen.cellAt(row, column);
+            const Cell& cell = screen.cells(row)[static_cast<std::size_t>(column - 1)];
             Cell& before = shownAt(row - 1, column - 1);
             if (everything || !(cell == before)) {
                 drawCell(row, column, cell, cellWidth);

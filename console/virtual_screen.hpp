@@ -32,6 +32,11 @@ class VirtualScreen {
     std::uint8_t background() const { return background_; }
 
     const Cell& cellAt(int row, int column) const;
+    // A whole row at once, for the terminal that compares every cell each frame.
+    const std::array<Cell, maxColumns>& cells(int row) const
+    {
+        return cells_.at(static_cast<std::size_t>(row - 1));
+    }
     // The bytes of a row, all its columns, trailing blanks included.
     std::string rowText(int row) const;
 
