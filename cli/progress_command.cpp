@@ -1,5 +1,6 @@
 #include "cli/progress_command.hpp"
 
+#include "cli/command_output.hpp"
 #include "console/cp437.hpp"
 #include "console/run_failure.hpp"
 #include "material/progress/local_time.hpp"
@@ -33,17 +34,29 @@ void printAllUnits(const std::vector<UnitProgress>& units, UnitTitles& titles, s
 {
     out << lineOf(progressHeading());
     for (const UnitProgress& unit : units)
-        out << lineOf(progressRow(unit, titles.of(unit.unitText), now));
+        for (const std::string& row : progressRows(unit, titles.of(unit.unitText), now))
+            out << lineOf(row);
 }
 
-void printOneUnit(const FolderProgress& progress, const std::string& unitText, UnitTitles& titles,
+void printOneUnit(const FolderProgress& progress, const UnitProgress& unit, UnitTitles& titles,
                   std::string_view now, std::ostream& out)
 {
-    const UnitProgress unit = unitNamed(progress, unitText);
     out << lineOf("Unit " + unit.unitText + "   " + titles.of(unit.unitText));
-    out << lineOf(unitFigures(unit, now)) << '\n';
-    for (const std::string& row : scoreChart(unit.scores))
-        out << lineOf(row);
+    for (const std::string& figures : unitFigures(unit, now))
+        out << lineOf(figures);
+    const auto drilled = unit.directionsDrilled();
+    if (drilled.empty()) {
+        out << '\n';
+        for (const std::string& row : scoreChart({}))
+            out << lineOf(row);
+    }
+    // Each direction has its own chart: a pass one way says little of the other.
+    for (const PassDirection direction : drilled) {
+        out << '\n';
+        if (drilled.size() > 1) out << lineOf(directionName(direction));
+        for (const std::string& row : scoreChart(unit.in(direction).scores))
+            out << lineOf(row);
+    }
     const auto missed = mostMissed(progress.passes, unit.unitFile);
     if (missed.empty()) return;
     out << '\n' << lineOf(missedHeading());
@@ -58,24 +71,27 @@ int runProgressCommand(const std::vector<std::string>& arguments, FileSystem& fi
 {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         out << usage;
-        return 0;
+        return exitDone;
     }
     if (arguments.size() > 1 ||
         (arguments.size() == 1 && (arguments[0].empty() || arguments[0].starts_with('-')))) {
         err << usage;
-        return 2;
+        return exitUsage;
+    }
+    // As the drill's unit prompt takes it: 40 digits are out of range, not a unit.
+    if (arguments.size() == 1 && !isUnitNumberText(arguments[0])) {
+        err << "vek progress: " << arguments[0] << " is not a unit number (1 and up)\n" << usage;
+        return exitUsage;
     }
 
     FolderProgress progress;
     try {
         progress = readFolderProgress(fileSystem);
     } catch (const RunFailure&) {
-        progress.logUnreadable = true;
+        err << "vek progress: this folder cannot be read\n";
+        return exitRefused;
     }
-    if (progress.logUnreadable) {
-        err << "vek progress: the folder or its log " << passLogName << " cannot be read\n";
-        return 1;
-    }
+    if (progress.logUnreadable) err << "vek progress: " << logUnreadableNote << '\n';
     const std::size_t bad = progress.badLines;
     if (bad > 0)
         err << "vek progress: " << bad << " line" << (bad == 1 ? "" : "s") << " of " << passLogName
@@ -83,11 +99,17 @@ int runProgressCommand(const std::vector<std::string>& arguments, FileSystem& fi
 
     const std::string now = localTimeText(std::time(nullptr));
     UnitTitles titles(fileSystem);
-    if (arguments.empty())
+    if (arguments.empty()) {
         printAllUnits(progress.units, titles, now, out);
-    else
-        printOneUnit(progress, arguments[0], titles, now, out);
-    return 0;
+    } else {
+        const UnitProgress unit = unitNamed(progress, arguments[0]);
+        if (!isKnownUnit(unit)) {
+            err << "vek progress: " << unknownUnitNote(unit) << '\n';
+            return exitRefused;
+        }
+        printOneUnit(progress, unit, titles, now, out);
+    }
+    return progress.logUnreadable ? exitRefused : exitDone;
 }
 
 }  // namespace vek

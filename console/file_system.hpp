@@ -53,7 +53,8 @@ class FileSystem {
     virtual SystemResult<int> createExclusive(std::string_view name, unsigned mode) = 0;
     virtual SystemResult<std::size_t> write(int descriptor, std::span<const char> bytes) = 0;
     // For a log: every write lands at the end, whoever else appends. Created
-    // when missing; never follows a link, and a FIFO cannot hold it up.
+    // when missing; never follows a link, and a FIFO cannot hold it up. A bare
+    // name, or the absolute path finalTarget gave for a log that is a link.
     virtual SystemResult<int> openForAppending(std::string_view name, unsigned mode) = 0;
     virtual int changeOwner(int descriptor, std::uint32_t owner, std::uint32_t group) = 0;
     virtual int changeMode(int descriptor, unsigned mode) = 0;

@@ -64,7 +64,19 @@ bool appendToLog(FileSystem& fileSystem, std::string_view name, std::string_view
     } catch (const RunFailure&) {
         return false;  // a folder that cannot be looked through is no place to create one
     }
-    const auto opened = fileSystem.openForAppending(target, newFileMode);
+    // A log kept as a link into another folder is read through the link, so
+    // it is written through it too, as a unit save goes through one. A link
+    // that stands for nothing is no log to create.
+    std::string appended = target;
+    const auto entry = fileSystem.status(target, /*followLinks=*/false);
+    if (!entry.failed() && entry.value.type == FileType::SymbolicLink) {
+        const auto resolved = fileSystem.finalTarget(target);
+        if (resolved.failed()) return false;
+        appended = resolved.value;
+    } else if (entry.failed() && entry.error != ENOENT) {
+        return false;
+    }
+    const auto opened = fileSystem.openForAppending(appended, newFileMode);
     if (opened.failed()) return false;
     const Descriptor log(fileSystem, opened.value);
     const auto status = fileSystem.statusOf(log.get());

@@ -12,7 +12,8 @@ class FileSystem;
 // Adds one record to the end of a log in the working directory, with one write,
 // so that two programs appending at once never mix their records and a crash
 // cuts at most the record being written. A log that is new or empty gets
-// headerWhenNew in the same write. Nothing is thrown: a log that cannot be
+// headerWhenNew in the same write. A log that is a symbolic link is appended
+// to where the link leads. Nothing is thrown: a log that cannot be
 // written (read-only disk, full disk, not a file) gives false.
 bool appendToLog(FileSystem& fileSystem, std::string_view name, std::string_view record,
                  std::string_view headerWhenNew);

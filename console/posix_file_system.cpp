@@ -157,7 +157,7 @@ SystemResult<std::size_t> PosixFileSystem::write(int descriptor, std::span<const
 
 SystemResult<int> PosixFileSystem::openForAppending(std::string_view name, unsigned mode)
 {
-    if (!isBareName(name)) return {-1, ENOENT};
+    if (!isBareNameOrLinkedPath(name)) return {-1, ENOENT};
     const int descriptor = ::open(
         std::string(name).c_str(),
         O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);

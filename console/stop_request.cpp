@@ -28,6 +28,18 @@ void installStopHandlers()
     // SIGQUIT ends the drill like SIGTERM: its default would leave a core and a raw terminal.
     for (const int signalNumber : stopSignals)
         sigaction(signalNumber, &action, nullptr);
+    ignoreFileSizeLimit();
+}
+
+void ignoreFileSizeLimit()
+{
+    // Past a file-size limit the write fails with EFBIG, as on a full disk,
+    // and the save or the append reports it; the signal would end the
+    // program on the spot, the terminal left raw.
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
 }
 
 bool stopRequested()

@@ -5,8 +5,13 @@
 namespace vek {
 
 // Ctrl-C, SIGTERM and SIGHUP only raise a flag; the key loop, pauses and tones
-// look at it and end the program the way X does, so destructors run.
+// look at it and end the program the way X does, so destructors run. A
+// file-size limit is ignored as ignoreFileSizeLimit does.
 void installStopHandlers();
+
+// A write past the file-size limit (ulimit -f) fails as a write to a full disk
+// does, instead of killing the program with SIGXFSZ.
+void ignoreFileSizeLimit();
 bool stopRequested();
 void requestStop();  // the end of keyboard input counts the same
 

@@ -11,13 +11,15 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vek {
 
 namespace {
 
-// The list of units: title on row 2, column headings on row 4, a unit a row
-// from row 6 to row 21, a note on row 22, the prompt on row 24.
+// The list of units: title on row 2, column headings on row 4, a row for each
+// direction of a unit from row 6 to row 21, a note on row 22, the prompt on
+// row 24.
 constexpr std::string_view listTitle = "PROGRESS";
 constexpr std::string_view nextPagePrompt =
     "  Enter a Unit Number for its Chart, or Press ENTER for the Next Page  ";
@@ -25,12 +27,15 @@ constexpr std::string_view lastPagePrompt =
     "  Enter a Unit Number for its Chart, or Press ENTER for the Editor Menu  ";
 constexpr std::string_view nothingYet =
     "   No unit files here and no passes in the log yet: a complete pass adds one.";
-constexpr std::string_view unreadableLog = "   The log of passes cannot be read.";
 
-// The page of one unit: its name and figures on rows 2 and 3, the chart from
-// row 5 to row 16, the words missed most often from row 18 to row 22.
+// The page of one unit: its name on row 2, its figures on rows 3 and 4, the
+// chart from row 5 to row 16 (a chart for each direction, side by side, when
+// both were drilled, named on row 17), the words missed most often from row 18
+// to row 22.
 constexpr std::string_view unitLabel = "Unit ";
 constexpr std::string_view noMisses = "Nothing missed in any pass of this unit.";
+constexpr std::string_view moreMissedStart = "and ";
+constexpr std::string_view moreMissedEnd = " more, all listed by vek progress";
 constexpr std::string_view unitPagePrompt =
     "                       Press ENTER to Return to the List  ";
 
@@ -42,9 +47,14 @@ constexpr std::size_t rowsPerPage = 16;
 constexpr int noteRow = 22;
 constexpr int promptRow = 24;
 constexpr int unitColumn = 3;
+constexpr int firstFiguresRow = 3;
 constexpr int firstChartRow = 5;
+constexpr int chartNameRow = 17;
+constexpr std::size_t halfChartBars = 10;
+constexpr int secondChartColumn = 41;
 constexpr int missedHeadingRow = 18;
-constexpr std::size_t missedShown = 4;
+constexpr std::size_t missedRows = 4;
+constexpr int moreMissedColumn = unitColumn + 7;  // under the French of the rows above
 
 std::string badLinesNote(std::size_t badLines)
 {
@@ -52,8 +62,30 @@ std::string badLinesNote(std::size_t badLines)
            " of the log could not be read and " + (badLines == 1 ? "was" : "were") + " left out.";
 }
 
-void drawListPage(Console& console, const FolderProgress& progress, UnitTitles& titles,
-                  std::string_view now, std::size_t page, std::size_t pageCount)
+std::string sentence(std::string_view note)
+{
+    std::string text(note);
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 32);
+    return text + '.';
+}
+
+// The rows of every unit, a page's worth at a time; the two rows of one unit
+// stay on one page.
+std::vector<std::vector<std::string>> listPages(const FolderProgress& progress, UnitTitles& titles,
+                                                std::string_view now)
+{
+    std::vector<std::vector<std::string>> pages(1);
+    for (const UnitProgress& unit : progress.units) {
+        const auto rows = progressRows(unit, titles.of(unit.unitText), now);
+        if (pages.back().size() + rows.size() > rowsPerPage) pages.emplace_back();
+        pages.back().insert(pages.back().end(), rows.begin(), rows.end());
+    }
+    return pages;
+}
+
+void drawListPage(Console& console, const FolderProgress& progress,
+                  const std::vector<std::string>& rows, std::size_t page, std::size_t pageCount)
 {
     console.clearScreen();
     console.locate(2, titleColumn);
@@ -62,20 +94,66 @@ void drawListPage(Console& console, const FolderProgress& progress, UnitTitles& 
     console.printLine("Page " + std::to_string(page + 1) + " of " + std::to_string(pageCount));
     console.locate(headingRow, 1);
     console.printLine(progressHeading());
-    for (std::size_t row = 0; row < rowsPerPage; ++row) {
-        const std::size_t index = page * rowsPerPage + row;
-        if (index >= progress.units.size()) break;
-        const UnitProgress& unit = progress.units[index];
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         console.locate(firstUnitRow + static_cast<int>(row), 1);
-        console.printText(progressRow(unit, titles.of(unit.unitText), now));
+        console.printText(rows[row]);
     }
     console.locate(noteRow, 1);
     if (progress.logUnreadable)
-        console.printText(unreadableLog);
+        console.printText("   " + sentence(logUnreadableNote));
     else if (progress.units.empty())
         console.printText(nothingYet);
     else if (progress.badLines > 0)
         console.printText(badLinesNote(progress.badLines));
+}
+
+void drawChart(Console& console, const std::vector<std::string>& chart, int column)
+{
+    for (std::size_t row = 0; row < chart.size(); ++row) {
+        console.locate(firstChartRow + static_cast<int>(row), column);
+        console.printText(chart[row]);
+    }
+}
+
+void drawCharts(Console& console, const UnitProgress& unit)
+{
+    const auto drilled = unit.directionsDrilled();
+    if (drilled.size() < 2) {
+        drawChart(
+            console,
+            scoreChart(drilled.empty() ? std::vector<int>{} : unit.in(drilled.front()).scores),
+            unitColumn);
+        return;
+    }
+    // Both directions, apart: the last ten passes of each.
+    const int columns[] = {unitColumn, secondChartColumn};
+    for (std::size_t i = 0; i < drilled.size(); ++i) {
+        drawChart(console, scoreChart(unit.in(drilled[i]).scores, halfChartBars), columns[i]);
+        console.locate(chartNameRow, columns[i] + static_cast<int>(chartFirstBarColumn));
+        console.printText(directionName(drilled[i]));
+    }
+}
+
+void drawMissed(Console& console, const FolderProgress& progress, const UnitProgress& unit)
+{
+    const auto missed = mostMissed(progress.passes, unit.unitFile);
+    console.locate(missedHeadingRow, unitColumn);
+    if (missed.empty()) {
+        if (unit.passes() > 0) console.printText(noMisses);
+        return;
+    }
+    console.printText(missedHeading());
+    // When they do not all fit, the last row says how many more there are.
+    const std::size_t shown = missed.size() <= missedRows ? missed.size() : missedRows - 1;
+    for (std::size_t i = 0; i < shown; ++i) {
+        console.locate(missedHeadingRow + 1 + static_cast<int>(i), unitColumn);
+        console.printText(missedRow(missed[i]));
+    }
+    if (shown < missed.size()) {
+        console.locate(missedHeadingRow + static_cast<int>(missedRows), moreMissedColumn);
+        console.printText(std::string(moreMissedStart) + std::to_string(missed.size() - shown) +
+                          std::string(moreMissedEnd));
+    }
 }
 
 void showUnitPage(Console& console, const FolderProgress& progress, UnitTitles& titles,
@@ -86,21 +164,14 @@ void showUnitPage(Console& console, const FolderProgress& progress, UnitTitles& 
     console.clearScreen();
     console.locate(2, unitColumn);
     console.printText(std::string(unitLabel) + unit.unitText + "   " + titles.of(unit.unitText));
-    console.locate(3, unitColumn);
-    console.printText(unitFigures(unit, now));
-    const auto chart = scoreChart(unit.scores);
-    for (std::size_t row = 0; row < chart.size(); ++row) {
-        console.locate(firstChartRow + static_cast<int>(row), unitColumn);
-        console.printText(chart[row]);
+    const auto figures =
+        isKnownUnit(unit) ? unitFigures(unit, now) : std::vector{sentence(unknownUnitNote(unit))};
+    for (std::size_t row = 0; row < figures.size(); ++row) {
+        console.locate(firstFiguresRow + static_cast<int>(row), unitColumn);
+        console.printText(figures[row]);
     }
-    const auto missed = mostMissed(progress.passes, unit.unitFile);
-    console.locate(missedHeadingRow, unitColumn);
-    if (missed.empty() && !unit.scores.empty()) console.printText(noMisses);
-    if (!missed.empty()) console.printText(missedHeading());
-    for (std::size_t i = 0; i < missed.size() && i < missedShown; ++i) {
-        console.locate(missedHeadingRow + 1 + static_cast<int>(i), unitColumn);
-        console.printText(missedRow(missed[i]));
-    }
+    drawCharts(console, unit);
+    drawMissed(console, progress, unit);
     console.locate(promptRow, 1);
     const std::string typed = console.promptInput(unitPagePrompt, /*withQuestionMark=*/false);
     EscapeCheck(console, typed);
@@ -115,18 +186,17 @@ void runProgressScreen(Console& console, DrillState& state)
     const FolderProgress progress = readFolderProgress(console.fileSystem());
     const std::string now = localTimeText(std::time(nullptr));
     UnitTitles titles(console.fileSystem());
-    const std::size_t pageCount =
-        std::max<std::size_t>(1, (progress.units.size() + rowsPerPage - 1) / rowsPerPage);
-    for (std::size_t page = 0; page < pageCount;) {
-        drawListPage(console, progress, titles, now, page, pageCount);
+    const auto pages = listPages(progress, titles, now);
+    for (std::size_t page = 0; page < pages.size();) {
+        drawListPage(console, progress, pages[page], page, pages.size());
         console.locate(promptRow, 1);
-        const bool lastPage = page + 1 == pageCount;
+        const bool lastPage = page + 1 == pages.size();
         const std::string typed = console.promptInput(lastPage ? lastPagePrompt : nextPagePrompt,
                                                       /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
         if (typed.empty())
             ++page;
-        else
+        else if (isUnitNumberText(typed))  // else out of range: this page again
             showUnitPage(console, progress, titles, now, typed);  // then this page again
     }
 }

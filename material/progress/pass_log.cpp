@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -43,7 +44,13 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// 2026-12-21T14:03:09+01:00, and nothing else.
+int twoDigits(std::string_view text, std::size_t at)
+{
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// 2026-12-21T14:03:09+01:00, and nothing else: a date the calendar has, a
+// time of the day and an offset of less than a day. A leap second is a time.
 bool isLocalTime(std::string_view text)
 {
     constexpr std::string_view shape = "dddd-dd-ddTdd:dd:dd+dd:dd";
@@ -55,7 +62,12 @@ bool isLocalTime(std::string_view text)
                                             : c == shape[i];
         if (!fits) return false;
     }
-    return true;
+    const std::chrono::year_month_day date{
+        std::chrono::year(twoDigits(text, 0) * 100 + twoDigits(text, 2)),
+        std::chrono::month(static_cast<unsigned>(twoDigits(text, 5))),
+        std::chrono::day(static_cast<unsigned>(twoDigits(text, 8)))};
+    return date.ok() && twoDigits(text, 11) < 24 && twoDigits(text, 14) < 60 &&
+           twoDigits(text, 17) <= 60 && twoDigits(text, 20) < 24 && twoDigits(text, 23) < 60;
 }
 
 // 0 to 20 in plain digits.

@@ -23,6 +23,11 @@ struct FolderProgress {
     bool logUnreadable = false;  // a log that is there but is no file, or fails to read
 };
 
+// What the screen and the command say of a log that is there but cannot be
+// read (a folder of its name, a FIFO, a read error).
+inline constexpr std::string_view logUnreadableNote =
+    "the log of passes progress.tsv cannot be read";
+
 // A folder that cannot be listed throws RunFailure (Other).
 FolderProgress readFolderProgress(FileSystem& fileSystem);
 

@@ -1,18 +1,17 @@
 #include "material/progress/progress_table.hpp"
 
-#include "console/numbers.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/score_chart.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vek {
 
 namespace {
 
 constexpr std::size_t unitWidth = 5;
-constexpr std::size_t titleWidth = 28;
+constexpr std::size_t titleWidth = 23;
+constexpr std::size_t modeWidth = 4;
 constexpr std::size_t figureWidth = 6;
 constexpr std::size_t missedFrenchWidth = 34;
 constexpr std::size_t missedTypedWidth = 32;
@@ -38,42 +37,89 @@ std::string figure(std::optional<int> value)
     return rightAligned(value ? std::to_string(*value) : "", figureWidth);
 }
 
-std::optional<int> daysSinceLast(const UnitProgress& unit, std::string_view now)
+// The letter the drill's direction screen takes for the mode.
+std::string_view modeLetter(PassDirection direction)
 {
-    if (unit.lastTime.empty()) return std::nullopt;
-    const auto days = daysBetween(unit.lastTime, now);
+    return direction == PassDirection::FrenchToEnglish ? "F" : "E";
+}
+
+std::optional<int> daysSinceLast(const ScoreHistory& history, std::string_view now)
+{
+    if (history.lastTime.empty()) return std::nullopt;
+    const auto days = daysBetween(history.lastTime, now);
     // A clock set back must not show a pass from the future.
     if (!days) return std::nullopt;
     return std::max(*days, 0);
 }
 
+std::string drilledWhen(int days)
+{
+    if (days == 0) return "Drilled today";
+    return "Drilled " + std::to_string(days) + (days == 1 ? " day ago" : " days ago");
+}
+
 }  // namespace
+
+std::string_view directionName(PassDirection direction)
+{
+    return direction == PassDirection::FrenchToEnglish ? "French to English" : "English to French";
+}
 
 std::string progressHeading()
 {
-    return rightAligned("Unit", unitWidth) + ' ' + fitted("Title", titleWidth) +
-           rightAligned("Passes", figureWidth) + rightAligned("Last", figureWidth) +
-           rightAligned("Best", figureWidth) + rightAligned("Days", figureWidth) + "  Last 12";
+    return rightAligned("Unit", unitWidth) + ' ' + fitted("Title", titleWidth) + ' ' +
+           fitted("Mode", modeWidth) + ' ' + rightAligned("Passes", figureWidth) +
+           rightAligned("Last", figureWidth) + rightAligned("Best", figureWidth) +
+           rightAligned("Days", figureWidth) + "  Last 12";
 }
 
-std::string progressRow(const UnitProgress& unit, std::string_view title, std::string_view now)
+std::vector<std::string> progressRows(const UnitProgress& unit, std::string_view title,
+                                      std::string_view now)
 {
-    std::string row = rightAligned(unit.unitText, unitWidth) + ' ' + fitted(title, titleWidth) +
-                      figure(unit.passes());
-    if (unit.scores.empty()) return row + "  " + std::string(neverDrilled);
-    return row + figure(unit.lastScore()) + figure(unit.bestScore()) +
-           figure(daysSinceLast(unit, now)) + "  " + scoreStrip(unit.scores);
+    const std::string named =
+        rightAligned(unit.unitText, unitWidth) + ' ' + fitted(title, titleWidth) + ' ';
+    const auto drilled = unit.directionsDrilled();
+    if (drilled.empty())
+        return {named + std::string(modeWidth + 1, ' ') + figure(0) + "  " +
+                std::string(neverDrilled)};
+    std::vector<std::string> rows;
+    for (const PassDirection direction : drilled) {
+        const ScoreHistory& history = unit.in(direction);
+        // The second direction stands under the first, its unit not written again.
+        const std::string start = rows.empty() ? named : std::string(named.size(), ' ');
+        rows.push_back(start + fitted(" " + std::string(modeLetter(direction)), modeWidth) + ' ' +
+                       figure(history.passes()) + figure(history.lastScore()) +
+                       figure(history.bestScore()) + figure(daysSinceLast(history, now)) + "  " +
+                       scoreStrip(history.scores));
+    }
+    return rows;
 }
 
-std::string unitFigures(const UnitProgress& unit, std::string_view now)
+std::vector<std::string> unitFigures(const UnitProgress& unit, std::string_view now)
 {
-    if (unit.scores.empty()) return "Passes 0, never drilled";
-    std::string figures = "Passes " + std::to_string(unit.passes()) + "   Last " +
-                          std::to_string(*unit.lastScore()) + "   Best " +
-                          std::to_string(*unit.bestScore());
-    if (const auto days = daysSinceLast(unit, now))
-        figures += "   Days since the last pass " + std::to_string(*days);
-    return figures;
+    const auto drilled = unit.directionsDrilled();
+    if (drilled.empty()) return {"Passes 0, never drilled"};
+    std::vector<std::string> lines;
+    for (const PassDirection direction : drilled) {
+        const ScoreHistory& history = unit.in(direction);
+        std::string line = std::string(directionName(direction)) + "   Passes " +
+                           std::to_string(history.passes()) + "   Last " +
+                           std::to_string(*history.lastScore()) + "   Best " +
+                           std::to_string(*history.bestScore());
+        if (const auto days = daysSinceLast(history, now)) line += "   " + drilledWhen(*days);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool isKnownUnit(const UnitProgress& unit)
+{
+    return unit.hasFile || unit.passes() > 0;
+}
+
+std::string unknownUnitNote(const UnitProgress& unit)
+{
+    return "no unit file " + unit.unitFile + " here and no pass of it in the log";
 }
 
 std::string missedHeading()
@@ -91,10 +137,15 @@ std::string missedRow(const MissedCount& missed)
 
 std::optional<TitlePlace> titlePlaceOf(std::string_view unitText)
 {
-    const float value = numericValue(unitText);
-    if (value < 1 || value > unitsPerSet * setCount || value != std::floor(value))
-        return std::nullopt;
-    const int number = static_cast<int>(value);
+    // A title list's places stand for FR1.DAT to FR20.DAT, not for FR01.DAT or
+    // FR7b.DAT, however those read as numbers.
+    if (unitText.empty() || unitText.size() > 3 || unitText.front() == '0') return std::nullopt;
+    int number = 0;
+    for (const char c : unitText) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    if (number > unitsPerSet * setCount) return std::nullopt;
     return TitlePlace{(number - 1) / unitsPerSet + 1,
                       static_cast<std::size_t>((number - 1) % unitsPerSet)};
 }

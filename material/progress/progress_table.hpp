@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vek {
 
@@ -11,17 +12,27 @@ namespace vek {
 // page 437, at most 80 columns wide. `now` is a local time text, for the days
 // since the last pass.
 
-std::string progressHeading();
-std::string progressRow(const UnitProgress& unit, std::string_view title, std::string_view now);
+std::string_view directionName(PassDirection direction);  // English to French
 
-// One line of figures for the page of a single unit.
-std::string unitFigures(const UnitProgress& unit, std::string_view now);
+std::string progressHeading();
+// A row for each direction the unit was drilled in, one when never drilled.
+std::vector<std::string> progressRows(const UnitProgress& unit, std::string_view title,
+                                      std::string_view now);
+
+// A line of figures for each direction, for the page of a single unit.
+std::vector<std::string> unitFigures(const UnitProgress& unit, std::string_view now);
+
+// A unit the learner named that has neither a file nor a pass; the note says so,
+// without a capital or a full stop.
+bool isKnownUnit(const UnitProgress& unit);
+std::string unknownUnitNote(const UnitProgress& unit);
 
 std::string missedHeading();
 std::string missedRow(const MissedCount& missed);
 
 // The set a unit of that number belongs to (20 units a set) and its place in
-// the set's title list (from 0); nothing for a unit outside sets 1 to 5.
+// the set's title list (from 0); nothing for a unit outside sets 1 to 5 and
+// for a name that is not the plain number (03, 7b).
 struct TitlePlace {
     int set = 0;
     std::size_t place = 0;

@@ -17,8 +17,6 @@ constexpr char axisTick = '\xB4';
 constexpr char corner = '\xC0';
 constexpr char baseLine = '\xC4';
 
-constexpr std::size_t chartWidth = chartFirstBarColumn + chartLength * chartBarPitch;
-
 char bandOf(int score)
 {
     if (score >= 20) return fullBlock;
@@ -52,9 +50,10 @@ std::string scoreStrip(const std::vector<int>& scores)
     return strip;
 }
 
-std::vector<std::string> scoreChart(const std::vector<int>& scores)
+std::vector<std::string> scoreChart(const std::vector<int>& scores, std::size_t bars)
 {
-    const auto shown = lastOf(scores, chartLength);
+    const std::size_t chartWidth = chartFirstBarColumn + bars * chartBarPitch;
+    const auto shown = lastOf(scores, bars);
     std::vector<std::string> rows;
     for (std::size_t row = 0; row < chartBarRows; ++row) {
         const int level =

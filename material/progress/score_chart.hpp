@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,10 @@ inline constexpr std::size_t chartLength = 20;
 // no pass has reached yet hold a small dot.
 std::string scoreStrip(const std::vector<int>& scores);
 
-// A bar for each of the last 20 scores, oldest at the left: ten rows of two
-// points each, the lower half block for an odd point, a scale at the left, the
-// base line, and each score written under its bar.
-std::vector<std::string> scoreChart(const std::vector<int>& scores);
+// A bar for each of the last 20 scores (or as many as bars), oldest at the
+// left: ten rows of two points each, the lower half block for an odd point, a
+// scale at the left, the base line, and each score written under its bar.
+std::vector<std::string> scoreChart(const std::vector<int>& scores, std::size_t bars = chartLength);
 
 // Where the chart puts things: bar i (from 0) fills these two columns (from 0)
 // of every row; the base line and the scores are the last two rows.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 namespace vek {
@@ -25,16 +26,35 @@ bool sameName(std::string_view a, std::string_view b)
 
 }  // namespace
 
-std::optional<int> UnitProgress::lastScore() const
+std::optional<int> ScoreHistory::lastScore() const
 {
     if (scores.empty()) return std::nullopt;
     return scores.back();
 }
 
-std::optional<int> UnitProgress::bestScore() const
+std::optional<int> ScoreHistory::bestScore() const
 {
     if (scores.empty()) return std::nullopt;
     return *std::max_element(scores.begin(), scores.end());
+}
+
+const ScoreHistory& UnitProgress::in(PassDirection direction) const
+{
+    return direction == PassDirection::FrenchToEnglish ? frenchToEnglish : englishToFrench;
+}
+
+std::vector<PassDirection> UnitProgress::directionsDrilled() const
+{
+    std::vector<PassDirection> drilled;
+    for (const auto direction : {PassDirection::EnglishToFrench, PassDirection::FrenchToEnglish})
+        if (in(direction).passes() > 0) drilled.push_back(direction);
+    return drilled;
+}
+
+bool isUnitNumberText(std::string_view unitText)
+{
+    const float value = numericValueOrInfinity(unitText);
+    return value >= 1 && !std::isinf(value);
 }
 
 std::optional<std::string> unitTextOf(std::string_view fileName)
@@ -51,7 +71,7 @@ std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
     std::map<std::string, UnitProgress> units;  // by the name in capitals
     for (const std::string& name : fileNames) {
         const auto text = unitTextOf(name);
-        if (!text) continue;
+        if (!text || !isUnitNumberText(*text)) continue;
         UnitProgress& unit = units[foldedCase(name)];
         unit.unitFile = name;
         unit.unitText = *text;
@@ -59,22 +79,25 @@ std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
     }
     for (const PassRecord& pass : passes) {
         const auto text = unitTextOf(pass.unitFile);
-        if (!text) continue;
+        if (!text || !isUnitNumberText(*text)) continue;
         UnitProgress& unit = units[foldedCase(pass.unitFile)];
         if (!unit.hasFile) {
             unit.unitFile = pass.unitFile;
             unit.unitText = *text;
         }
-        unit.scores.push_back(pass.score);
-        unit.lastTime = pass.time;
+        ScoreHistory& history = pass.direction == PassDirection::FrenchToEnglish
+                                    ? unit.frenchToEnglish
+                                    : unit.englishToFrench;
+        history.scores.push_back(pass.score);
+        history.lastTime = pass.time;
     }
     std::vector<UnitProgress> result;
     for (auto& entry : units)
         result.push_back(std::move(entry.second));
     std::stable_sort(result.begin(), result.end(),
                      [](const UnitProgress& a, const UnitProgress& b) {
-                         const float numberA = numericValue(a.unitText);
-                         const float numberB = numericValue(b.unitText);
+                         const float numberA = numericValueOrInfinity(a.unitText);
+                         const float numberB = numericValueOrInfinity(b.unitText);
                          if (numberA != numberB) return numberA < numberB;
                          return a.unitText.size() < b.unitText.size();
                      });

@@ -9,12 +9,8 @@
 
 namespace vek {
 
-// What the log tells of one unit file. Names differing only in letter case are
-// one unit, as the drill's lookup finds them.
-struct UnitProgress {
-    std::string unitFile;  // the name on disk, else the one the log gave last
-    std::string unitText;  // what the learner types for it: 3 for FR3.DAT
-    bool hasFile = false;
+// The passes of one unit in one direction.
+struct ScoreHistory {
     std::vector<int> scores;  // oldest first
     std::string lastTime;     // of the last pass; empty when never drilled
 
@@ -23,11 +19,31 @@ struct UnitProgress {
     std::optional<int> bestScore() const;
 };
 
+// What the log tells of one unit file. Names differing only in letter case are
+// one unit, as the drill's lookup finds them.
+struct UnitProgress {
+    std::string unitFile;  // the name on disk, else the one the log gave last
+    std::string unitText;  // what the learner types for it: 3 for FR3.DAT
+    bool hasFile = false;
+    ScoreHistory englishToFrench;
+    ScoreHistory frenchToEnglish;
+
+    const ScoreHistory& in(PassDirection direction) const;
+    int passes() const { return englishToFrench.passes() + frenchToEnglish.passes(); }
+    // The directions it was drilled in, English to French first.
+    std::vector<PassDirection> directionsDrilled() const;
+};
+
+// Whether the learner can type the text for a unit: a number of 1 or more,
+// within single precision, as the drill's unit prompt takes it.
+bool isUnitNumberText(std::string_view unitText);
+
 // The unit text of a unit file name, FR<text>.DAT in any letter case.
 std::optional<std::string> unitTextOf(std::string_view fileName);
 
 // One entry per unit that has a file among fileNames or a pass in the log, in
-// the order of their numbers (03 beside 3, after it).
+// the order of their numbers (03 beside 3, after it). A name whose text is no
+// unit number (FRabc.DAT, FR1e39.DAT) is passed over: no prompt reaches it.
 std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
                                          const std::vector<std::string>& fileNames);
 

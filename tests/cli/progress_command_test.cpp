@@ -49,17 +49,25 @@ class ProgressCommandTest : public test::CliTest {
 
 TEST_F(ProgressCommandTest, PrintsEveryUnitAsTheScreenShowsIt)
 {
+    // Titles go by the name as found: FR7b.DAT is not unit 7, and a name no
+    // prompt takes for a unit is passed over.
+    workDir.writeFile("FR7b.DAT", "");
+    workDir.writeFile("FR1e39.DAT", "");
+    workDir.writeFile("set1.FRN", "\" 1  Greetings \",Food,\" 3   \",d,e,f,Seven\r\n");
     const CommandRun all = runProgress({});
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.err, "");
-    EXPECT_EQ(all.out, " Unit Title                       Passes  Last  Best  Days  Last 12\n"
-                       "    1 Greetings                        2    20    20     0  "
-                       "··········▓█\n"
-                       "    2 Food                             0  never drilled\n"
-                       "    3                                  0  never drilled\n");
+    EXPECT_EQ(all.out, " Unit Title                   Mode Passes  Last  Best  Days  Last 12\n"
+                       "    1 Greetings                E        1    19    19     0  "
+                       "···········▓\n"
+                       "                               F        1    20    20     0  "
+                       "···········█\n"
+                       "    2 Food                              0  never drilled\n"
+                       "    3                                   0  never drilled\n"
+                       "   7b                                   0  never drilled\n");
 }
 
-TEST_F(ProgressCommandTest, PrintsTheChartAndTheMissedWordsOfOneUnit)
+TEST_F(ProgressCommandTest, PrintsAChartForEachDirectionAndEveryMissedWordOfOneUnit)
 {
     const CommandRun one = runProgress({"1"});
     EXPECT_EQ(one.status, 0);
@@ -67,50 +75,91 @@ TEST_F(ProgressCommandTest, PrintsTheChartAndTheMissedWordsOfOneUnit)
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);)
         rows.push_back(line);
-    ASSERT_EQ(rows.size(), 18u) << one.out;
+    ASSERT_EQ(rows.size(), 34u) << one.out;
     EXPECT_EQ(rows[0], "Unit 1   Greetings");
-    EXPECT_EQ(rows[1], "Passes 2   Last 20   Best 20   Days since the last pass 0");
-    EXPECT_EQ(rows[3], "20 ┤ ▄▄ ██");  // 19 ends in a half block
-    EXPECT_EQ(rows[4], "   │ ██ ██");
+    EXPECT_EQ(rows[1], "English to French   Passes 1   Last 19   Best 19   Drilled today");
+    EXPECT_EQ(rows[2], "French to English   Passes 1   Last 20   Best 20   Drilled today");
+    EXPECT_EQ(rows[4], "English to French");
+    EXPECT_EQ(rows[5], "20 ┤ ▄▄");  // 19 ends in a half block
+    EXPECT_EQ(rows[6], "   │ ██");
     EXPECT_EQ(
-        rows[13], " 0 └" + [] {
+        rows[15], " 0 └" + [] {
             std::string line;
             for (int i = 0; i < 61; ++i)
                 line += "─";
             return line;
         }());
-    EXPECT_EQ(rows[14], "     19 20");
-    EXPECT_EQ(rows[16], "Times  Missed most often                 Last wrong answer");
-    EXPECT_EQ(rows[17], "    1  l'élève                           l'eleve");
+    EXPECT_EQ(rows[16], "     19");
+    EXPECT_EQ(rows[18], "French to English");
+    EXPECT_EQ(rows[19], "20 ┤ ██");
+    EXPECT_EQ(rows[30], "     20");
+    EXPECT_EQ(rows[32], "Times  Missed most often                 Last wrong answer");
+    EXPECT_EQ(rows[33], "    1  l'élève                           l'eleve");
+
+    // The command lists every word missed, where the screen has room for four.
+    std::string log = workDir.readFile(passLogName);
+    std::vector<MissedItem> missed;
+    for (int item = 1; item <= 16; ++item)
+        missed.push_back({item, "mot " + std::to_string(item), "mot", "x"});
+    log += passLogRows(
+        {localTimeText(std::time(nullptr)), "FR2.DAT", PassDirection::EnglishToFrench, 4, missed});
+    workDir.writeFile(passLogName, log);
+    const CommandRun many = runProgress({"2"});
+    EXPECT_EQ(many.status, 0);
+    EXPECT_NE(many.out.find("mot 16 "), std::string::npos);
+    EXPECT_NE(many.out.find("mot 1 "), std::string::npos);
 }
 
 TEST_F(ProgressCommandTest, TellsWhatItCouldNotRead)
 {
-    workDir.writeFile(passLogName, workDir.readFile(passLogName) + "\x01\x02\n" + "cut");
+    // A date the calendar has not got is damage, not a pass.
+    workDir.writeFile(passLogName, workDir.readFile(passLogName) + "\x01\x02\n" +
+                                       "2026-13-45T99:99:99+99:99\tFR3.DAT\tE\t20\t0\t\t\t\t\n" +
+                                       "cut");
     const CommandRun damaged = runProgress({});
     EXPECT_EQ(damaged.status, 0);
-    EXPECT_EQ(damaged.err, "vek progress: 2 lines of progress.tsv could not be read and were "
+    EXPECT_EQ(damaged.err, "vek progress: 3 lines of progress.tsv could not be read and were "
                            "left out\n");
+    EXPECT_NE(damaged.out.find("    3                                   0  never drilled\n"),
+              std::string::npos);
 
+    // Words it does not take, units there are not.
+    workDir.writeFile(passLogName, passLogHeader());
     struct Case {
         std::vector<std::string> arguments;
         int status;
+        std::string err;
     };
-    const Case cases[] = {{{"1", "2"}, 2}, {{"-x"}, 2}, {{""}, 2}};
+    const std::string usage = "usage: vek progress [UNIT]\n";
+    const std::string fortyDigits(40, '9');
+    const Case cases[] = {
+        {{"1", "2"}, 2, usage},
+        {{"-x"}, 2, usage},
+        {{""}, 2, usage},
+        {{"abc"}, 2, "vek progress: abc is not a unit number (1 and up)\n" + usage},
+        {{"0"}, 2, "vek progress: 0 is not a unit number (1 and up)\n" + usage},
+        {{"1e39"}, 2, "vek progress: 1e39 is not a unit number (1 and up)\n" + usage},
+        {{fortyDigits},
+         2,
+         "vek progress: " + fortyDigits + " is not a unit number (1 and up)\n" + usage},
+        {{"55"}, 1, "vek progress: no unit file FR55.DAT here and no pass of it in the log\n"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.size());
+        SCOPED_TRACE(c.arguments.front());
         const CommandRun refused = runProgress(c.arguments);
         EXPECT_EQ(refused.status, c.status);
         EXPECT_EQ(refused.out, "");
-        EXPECT_EQ(refused.err, "usage: vek progress [UNIT]\n");
+        EXPECT_EQ(refused.err, c.err);
     }
 
+    // A folder named like the log: what the unit files tell, and the same
+    // words as the screen.
     std::filesystem::remove(workDir.path() / passLogName);
     std::filesystem::create_directory(workDir.path() / passLogName);
     const CommandRun unreadable = runProgress({});
     EXPECT_EQ(unreadable.status, 1);
-    EXPECT_EQ(unreadable.out, "");
-    EXPECT_NE(unreadable.err.find("progress.tsv cannot be read"), std::string::npos);
+    EXPECT_EQ(unreadable.err, "vek progress: the log of passes progress.tsv cannot be read\n");
+    EXPECT_NE(unreadable.out.find("    2 Food "), std::string::npos);
 }
 
 }  // namespace

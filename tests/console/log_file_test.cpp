@@ -69,10 +69,14 @@ TEST_F(LogFileTest, ALogThatCannotBeWrittenIsReportedNeverThrown)
          [](FaultFileSystem&, const TempWorkDir& dir) {
              std::filesystem::create_directory(dir.path() / "log.tsv");
          }},
-        {"a link to a file elsewhere",
+        {"a link that stands for nothing",
          [](FaultFileSystem&, const TempWorkDir& dir) {
-             dir.writeFile("elsewhere", "kept\n");
-             std::filesystem::create_symlink(dir.path() / "elsewhere", dir.path() / "log.tsv");
+             std::filesystem::create_symlink(dir.path() / "gone", dir.path() / "log.tsv");
+         }},
+        {"a link to a folder",
+         [](FaultFileSystem&, const TempWorkDir& dir) {
+             std::filesystem::create_directory(dir.path() / "folder");
+             std::filesystem::create_symlink(dir.path() / "folder", dir.path() / "log.tsv");
          }},
         {"a FIFO with no reader",
          [](FaultFileSystem&, const TempWorkDir& dir) {
@@ -88,15 +92,28 @@ TEST_F(LogFileTest, ALogThatCannotBeWrittenIsReportedNeverThrown)
         bool written = true;
         EXPECT_NO_THROW(written = appendToLog(faulty, "log.tsv", "a record\n", header));
         EXPECT_FALSE(written) << faulty.logText();
-        if (std::filesystem::exists(dir.path() / "elsewhere")) {
-            EXPECT_EQ(dir.readFile("elsewhere"), "kept\n");
-        }
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
         const auto opened = std::count_if(
             faulty.log().begin(), faulty.log().end(), [](const test::LoggedOperation& entry) {
                 return entry.operation == FileOperation::OpenForAppending && entry.error == 0;
             });
         EXPECT_EQ(static_cast<std::size_t>(opened), faulty.count(FileOperation::Close));
     }
+}
+
+// The log is read through a link, so it is written through it too: the pass
+// lands in the file the link stands for, in another folder, and the link stays.
+TEST_F(LogFileTest, ALogKeptAsALinkIsAppendedToWhereItLeads)
+{
+    const TempWorkDir elsewhere;
+    elsewhere.writeFile("progress.tsv", "head\nold\n");
+    std::filesystem::create_symlink(elsewhere.path() / "progress.tsv", workDir.path() / "LOG.TSV");
+    std::filesystem::current_path(workDir.path());
+
+    EXPECT_TRUE(appendToLog(files, "log.tsv", "new\n", header)) << files.logText();
+    EXPECT_TRUE(std::filesystem::is_symlink(workDir.path() / "LOG.TSV"));
+    EXPECT_EQ(readLog(files, "log.tsv", 100), "head\nold\nnew\n");
+    EXPECT_FALSE(std::filesystem::exists(workDir.path() / "log.tsv"));
 }
 
 TEST_F(LogFileTest, ReadsTheLogOrNothingAndNeverWaitsOnAFifo)

@@ -10,6 +10,7 @@
 #include "support/test_console.hpp"
 
 #include <ctime>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -57,11 +58,10 @@ TEST_F(ProgressScreenTest, ListsEveryUnitAndShowsTheChartOfTheOneTyped)
     EXPECT_EQ(trimmed(list, 2),
               std::string(36, ' ') + "PROGRESS" + std::string(22, ' ') + "Page 1 of 1");
     EXPECT_EQ(trimmed(list, 4), progressHeading());
-    EXPECT_EQ(trimmed(list, 6).substr(0, 72),
-              "    1 Greetings                        3    17    20     0  " +
-                  std::string(9, '\xFA') + "\xB1\xDB\xB2");
-    EXPECT_EQ(trimmed(list, 7), "    2 Food                             0  never drilled");
-    EXPECT_EQ(trimmed(list, 8).substr(0, 34), "    9                             ");
+    EXPECT_EQ(trimmed(list, 6), "    1 Greetings                E        3    17    20     0  " +
+                                    std::string(9, '\xFA') + "\xB1\xDB\xB2");
+    EXPECT_EQ(trimmed(list, 7), "    2 Food                              0  never drilled");
+    EXPECT_EQ(trimmed(list, 8).substr(0, 41), "    9                          F        1");
     EXPECT_EQ(trimmed(list, 9), "");
     EXPECT_EQ(trimmed(list, 22), "   1 line of the log could not be read and was left out.");
     EXPECT_EQ(trimmed(list, 24),
@@ -69,7 +69,9 @@ TEST_F(ProgressScreenTest, ListsEveryUnitAndShowsTheChartOfTheOneTyped)
 
     const VirtualScreen& unit = console.screenAtPrompt(1);
     EXPECT_EQ(trimmed(unit, 2), "  Unit 1   Greetings");
-    EXPECT_EQ(trimmed(unit, 3), "  Passes 3   Last 17   Best 20   Days since the last pass 0");
+    EXPECT_EQ(trimmed(unit, 3),
+              "  English to French   Passes 3   Last 17   Best 20   Drilled today");
+    EXPECT_EQ(trimmed(unit, 4), "");
     const auto chart = scoreChart({12, 20, 17});
     for (std::size_t row = 0; row < chart.size(); ++row) {
         SCOPED_TRACE(row);
@@ -78,6 +80,7 @@ TEST_F(ProgressScreenTest, ListsEveryUnitAndShowsTheChartOfTheOneTyped)
     // The bar of 17 is eight full rows and a half block.
     EXPECT_EQ(unit.cellAt(6, 3 + 5 + 2 * 3).byte, 0xDC);
     EXPECT_EQ(unit.cellAt(7, 3 + 5 + 2 * 3).byte, 0xDB);
+    EXPECT_EQ(trimmed(unit, 17), "");
     EXPECT_EQ(trimmed(unit, 18), "  " + missedHeading());
     EXPECT_EQ(trimmed(unit, 19), "      2  le chien                          le chein");
     EXPECT_EQ(trimmed(unit, 24), "                       Press ENTER to Return to the List");
@@ -85,6 +88,78 @@ TEST_F(ProgressScreenTest, ListsEveryUnitAndShowsTheChartOfTheOneTyped)
     // ENTER brings back the same page of the list, and ENTER there leaves.
     EXPECT_EQ(console.screenAtPrompt(2).rowText(6), list.rowText(6));
     EXPECT_EQ(console.terminal.screensAtPrompts.size(), 3u);
+}
+
+TEST_F(ProgressScreenTest, BothDirectionsAreShownApart)
+{
+    std::string log = workDir.readFile(passLogName);
+    const std::string today = localTimeText(std::time(nullptr));
+    std::vector<MissedItem> missed;
+    for (int item = 1; item <= 16; ++item)
+        missed.push_back({item, "mot " + std::to_string(item), "mot", "x"});
+    log += passLogRows({today, "FR1.DAT", PassDirection::FrenchToEnglish, 4, missed});
+    workDir.writeFile(passLogName, log);
+    console.typeLines({"1", "", ""});
+    runProgressScreen(console, state);
+
+    const VirtualScreen& list = console.screenAtPrompt(0);
+    EXPECT_EQ(trimmed(list, 6).substr(0, 61),
+              "    1 Greetings                E        3    17    20     0  ");
+    EXPECT_EQ(trimmed(list, 7).substr(0, 61),
+              "                               F        1     4     4     0  ");
+    EXPECT_EQ(trimmed(list, 8).substr(0, 10), "    2 Food");
+
+    const VirtualScreen& unit = console.screenAtPrompt(1);
+    EXPECT_EQ(trimmed(unit, 3),
+              "  English to French   Passes 3   Last 17   Best 20   Drilled today");
+    EXPECT_EQ(trimmed(unit, 4), "  French to English   Passes 1   Last 4   Best 4   Drilled today");
+    // Two charts of the last ten passes, side by side, each named under it.
+    const auto left = scoreChart({12, 20, 17}, 10);
+    const auto right = scoreChart({4}, 10);
+    for (std::size_t row = 0; row < left.size(); ++row) {
+        SCOPED_TRACE(row);
+        const std::string text = unit.rowText(5 + static_cast<int>(row));
+        EXPECT_EQ(text.substr(2, left[row].size()), left[row]);
+        EXPECT_EQ(text.substr(40, right[row].size()), right[row]);
+    }
+    EXPECT_EQ(trimmed(unit, 17), std::string(7, ' ') + "English to French" + std::string(21, ' ') +
+                                     "French to English");
+    // Seventeen words missed: three rows, and how many more there are.
+    EXPECT_EQ(trimmed(unit, 19).substr(0, 18), "      2  le chien ");
+    EXPECT_EQ(trimmed(unit, 21).substr(0, 16), "      1  mot 15 ");
+    EXPECT_EQ(trimmed(unit, 22), "         and 14 more, all listed by vek progress");
+    EXPECT_EQ(trimmed(unit, 23), "");
+}
+
+// The main menu's way: a number beyond single precision is out of range and the
+// prompt asks again; a file of such a name is no unit of the list.
+TEST_F(ProgressScreenTest, AskAgainForWhatIsNoUnitNumberAndSayWhatIsNotThere)
+{
+    workDir.writeFile("FR1e39.DAT", "");
+    workDir.writeFile("FR" + std::string(40, '9') + ".DAT", "");
+    console.typeLines({std::string(40, '9'), "1e39", "abc", "0", "55", "", ""});
+    runProgressScreen(console, state);
+    ASSERT_EQ(console.terminal.screensAtPrompts.size(), 7u);
+    for (std::size_t prompt = 0; prompt < 5; ++prompt) {
+        SCOPED_TRACE(prompt);
+        EXPECT_EQ(trimmed(console.screenAtPrompt(prompt), 2).substr(36, 8), "PROGRESS");
+        EXPECT_EQ(trimmed(console.screenAtPrompt(prompt), 9), "");
+    }
+    const VirtualScreen& unknown = console.screenAtPrompt(5);
+    EXPECT_EQ(trimmed(unknown, 2), "  Unit 55");
+    EXPECT_EQ(trimmed(unknown, 3), "  No unit file FR55.DAT here and no pass of it in the log.");
+    EXPECT_EQ(trimmed(unknown, 18), "");
+}
+
+TEST_F(ProgressScreenTest, ALogThatIsAFolderIsSaidToBeUnreadable)
+{
+    std::filesystem::remove(workDir.path() / passLogName);
+    std::filesystem::create_directory(workDir.path() / passLogName);
+    console.typeLines({""});
+    runProgressScreen(console, state);
+    const VirtualScreen& list = console.screenAtPrompt(0);
+    EXPECT_EQ(trimmed(list, 6), "    1 Greetings                         0  never drilled");
+    EXPECT_EQ(trimmed(list, 22), "   The log of passes progress.tsv cannot be read.");
 }
 
 TEST_F(ProgressScreenTest, XAndMWorkAtEveryPrompt)

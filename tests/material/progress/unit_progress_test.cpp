@@ -16,31 +16,52 @@ PassRecord pass(std::string time, std::string unit, int score, std::vector<Misse
 
 TEST(UnitProgress, OneEntryPerUnitWithAFileOrAPass)
 {
-    const std::vector<PassRecord> passes = {
+    std::vector<PassRecord> passes = {
         pass("2026-12-01T10:00:00+01:00", "FR3.DAT", 12),
         pass("2026-12-02T10:00:00+01:00", "FR10.DAT", 20),
         pass("2026-12-03T10:00:00+01:00", "fr3.dat", 17),  // the same unit, renamed
         pass("2026-12-04T10:00:00+01:00", "FR99.DAT", 5),  // its file is gone
         pass("2026-12-05T10:00:00+01:00", "notes.txt", 5),
+        pass("2026-12-05T10:00:00+01:00", "FR1e39.DAT", 5),
+        pass("2026-12-06T10:00:00+01:00", "FR3.DAT", 9),
     };
+    passes.back().direction = PassDirection::FrenchToEnglish;
+    // No prompt takes 1e39, abc or 0 for a unit: such names are passed over.
     const auto units =
-        progressByUnit(passes, {"Vek.dat", "set1.FRN", "fr3.dat", "FR03.DAT", "FR7.DAT"});
+        progressByUnit(passes, {"Vek.dat", "set1.FRN", "fr3.dat", "FR03.DAT", "FR7.DAT",
+                                "FR1e39.DAT", "FR-1e39.DAT", "FR0.DAT", "FRabc.DAT", "FR7b.DAT"});
     std::vector<std::string> texts;
     for (const auto& unit : units)
         texts.push_back(unit.unitText);
-    EXPECT_EQ(texts, (std::vector<std::string>{"3", "03", "7", "10", "99"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"3", "03", "7", "7b", "10", "99"}));
 
     const UnitProgress& three = units[0];
     EXPECT_EQ(three.unitFile, "fr3.dat");
     EXPECT_TRUE(three.hasFile);
-    EXPECT_EQ(three.scores, (std::vector<int>{12, 17}));
-    EXPECT_EQ(three.lastScore(), 17);
-    EXPECT_EQ(three.bestScore(), 17);
-    EXPECT_EQ(three.lastTime, "2026-12-03T10:00:00+01:00");
+    EXPECT_EQ(three.passes(), 3);
+    // Each direction is kept apart.
+    EXPECT_EQ(three.englishToFrench.scores, (std::vector<int>{12, 17}));
+    EXPECT_EQ(three.englishToFrench.lastScore(), 17);
+    EXPECT_EQ(three.englishToFrench.bestScore(), 17);
+    EXPECT_EQ(three.englishToFrench.lastTime, "2026-12-03T10:00:00+01:00");
+    EXPECT_EQ(three.frenchToEnglish.scores, (std::vector<int>{9}));
+    EXPECT_EQ(three.frenchToEnglish.lastTime, "2026-12-06T10:00:00+01:00");
+    EXPECT_EQ(three.directionsDrilled(),
+              (std::vector{PassDirection::EnglishToFrench, PassDirection::FrenchToEnglish}));
     EXPECT_EQ(units[2].passes(), 0);
-    EXPECT_FALSE(units[4].hasFile);
+    EXPECT_TRUE(units[2].directionsDrilled().empty());
+    EXPECT_FALSE(units[5].hasFile);
     EXPECT_EQ(findUnit(units, "03"), &units[1]);
     EXPECT_EQ(findUnit(units, "8"), nullptr);
+}
+
+TEST(UnitProgress, AUnitNumberIsWhatTheUnitPromptTakes)
+{
+    for (const std::string_view text : {"1", "03", "7b", "2.5", "1e30", " 4"})
+        EXPECT_TRUE(isUnitNumberText(text)) << text;
+    for (const std::string_view text :
+         {"", "0", "abc", "-3", "0.5", "1e39", "-1e39", "1234567890123456789012345678901234567890"})
+        EXPECT_FALSE(isUnitNumberText(text)) << text;
 }
 
 TEST(UnitProgress, ItemsMissedMostOftenComeFirstWithTheLastWrongAnswer)
@@ -64,21 +85,42 @@ TEST(UnitProgress, ItemsMissedMostOftenComeFirstWithTheLastWrongAnswer)
     EXPECT_EQ(missed[2].lastTyped, "");
 }
 
-TEST(ProgressTable, ARowHoldsTheFiguresAndTheStrip)
+TEST(ProgressTable, ARowForEachDirectionHoldsItsFiguresAndItsStrip)
 {
     UnitProgress unit;
     unit.unitText = "3";
-    unit.scores = {12, 20, 17};
-    unit.lastTime = "2026-12-18T23:59:00+01:00";
-    EXPECT_EQ(progressRow(unit, "Nouns", "2026-12-21T00:01:00+01:00"),
-              "    3 Nouns                            3    17    20     3  "
-              "\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xB1\xDB\xB2");
+    unit.englishToFrench = {{12, 20, 17}, "2026-12-18T23:59:00+01:00"};
+    const std::string now = "2026-12-21T00:01:00+01:00";
     EXPECT_EQ(progressHeading(),
-              " Unit Title                       Passes  Last  Best  Days  Last 12");
+              " Unit Title                   Mode Passes  Last  Best  Days  Last 12");
+    EXPECT_EQ(
+        progressRows(unit, "Nouns", now),
+        std::vector<std::string>{"    3 Nouns                    E        3    17    20     3  "
+                                 "\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xB1\xDB\xB2"});
+    EXPECT_EQ(unitFigures(unit, now),
+              std::vector<std::string>{
+                  "English to French   Passes 3   Last 17   Best 20   Drilled 3 days ago"});
+
+    unit.frenchToEnglish = {{4}, "2026-12-20T10:00:00+01:00"};
+    const auto rows = progressRows(unit, "Nouns", now);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], "                               F        1     4     4     1  " +
+                           std::string(11, '\xFA') + " ");
+    EXPECT_EQ(unitFigures(unit, now)[1],
+              "French to English   Passes 1   Last 4   Best 4   Drilled 1 day ago");
+    for (const std::string& row : rows)
+        EXPECT_EQ(row.size(), 73u);
+
     UnitProgress never;
     never.unitText = "7";
-    EXPECT_EQ(progressRow(never, "A title longer than the column can hold", ""),
-              "    7 A title longer than the colu     0  never drilled");
+    never.unitFile = "FR7.DAT";
+    EXPECT_EQ(progressRows(never, "A title longer than the column can hold", ""),
+              std::vector<std::string>{"    7 A title longer than the           0  never drilled"});
+    EXPECT_EQ(unitFigures(never, now), std::vector<std::string>{"Passes 0, never drilled"});
+    EXPECT_FALSE(isKnownUnit(never));
+    EXPECT_EQ(unknownUnitNote(never), "no unit file FR7.DAT here and no pass of it in the log");
+    never.hasFile = true;
+    EXPECT_TRUE(isKnownUnit(never));
 }
 
 TEST(LocalTime, WritesTheOffsetAndCountsCalendarDays)
@@ -109,7 +151,7 @@ TEST(ProgressTable, UnitsOfTheFiveSetsHaveATitlePlace)
         int set;
         std::size_t place;
     };
-    const Case cases[] = {{"1", 1, 0}, {"20", 1, 19}, {"21", 2, 0}, {"03", 1, 2}, {"100", 5, 19}};
+    const Case cases[] = {{"1", 1, 0}, {"20", 1, 19}, {"21", 2, 0}, {"100", 5, 19}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitText);
         const auto place = titlePlaceOf(c.unitText);
@@ -117,7 +159,8 @@ TEST(ProgressTable, UnitsOfTheFiveSetsHaveATitlePlace)
         EXPECT_EQ(place->set, c.set);
         EXPECT_EQ(place->place, c.place);
     }
-    for (const std::string_view text : {"0", "101", "2.5", "x"})
+    // A place of a title list names the plain number's file only.
+    for (const std::string_view text : {"0", "101", "2.5", "x", "03", "7b", "7 ", "1e1", "1e39"})
         EXPECT_FALSE(titlePlaceOf(text)) << text;
 }
 
