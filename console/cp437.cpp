@@ -38,20 +38,23 @@ struct Fold {
 };
 
 // Capitals carry no accents in the material, so a capital the code page lacks is
-// its plain letter; the lower case French letters are all in the code page.
-constexpr std::array<Fold, 56> folds = {{
-    {U'\u00A0', " "},  {U'\u2000', " "},  {U'\u2001', " "},   {U'\u2002', " "},  {U'\u2003', " "},
-    {U'\u2004', " "},  {U'\u2005', " "},  {U'\u2006', " "},   {U'\u2007', " "},  {U'\u2008', " "},
-    {U'\u2009', " "},  {U'\u200A', " "},  {U'\u202F', " "},   {U'\u205F', " "},  {U'\u02BC', "'"},
-    {U'\u2018', "'"},  {U'\u2019', "'"},  {U'\u201A', "'"},   {U'\u201B', "'"},  {U'\u2032', "'"},
-    {U'\u201C', "\""}, {U'\u201D', "\""}, {U'\u201E', "\""},  {U'\u201F', "\""}, {U'\u2033', "\""},
-    {U'\u2010', "-"},  {U'\u2011', "-"},  {U'\u2012', "-"},   {U'\u2013', "-"},  {U'\u2014', "-"},
-    {U'\u2015', "-"},  {U'\u2212', "-"},  {U'\u2026', "..."}, {U'\u0153', "oe"}, {U'\u0152', "OE"},
-    {U'\u00C0', "A"},  {U'\u00C1', "A"},  {U'\u00C2', "A"},   {U'\u00C3', "A"},  {U'\u00C8', "E"},
-    {U'\u00CA', "E"},  {U'\u00CB', "E"},  {U'\u00CC', "I"},   {U'\u00CD', "I"},  {U'\u00CE', "I"},
-    {U'\u00CF', "I"},  {U'\u00D2', "O"},  {U'\u00D3', "O"},   {U'\u00D4', "O"},  {U'\u00D5', "O"},
-    {U'\u00D9', "U"},  {U'\u00DA', "U"},  {U'\u00DB', "U"},   {U'\u00DD', "Y"},  {U'\u0178', "Y"},
-    {U'\u1E9E', "SS"},
+// its plain letter; the lower case French letters are all in the code page. The
+// glyphs of the control codes (the last ones here) would ring, tab or end the
+// line as bytes of a unit file: a plain sign where there is one, else nothing.
+constexpr std::array<Fold, 64> folds = {{
+    {U'\u00A0', " "},  {U'\u2000', " "},  {U'\u2001', " "},   {U'\u2002', " "},   {U'\u2003', " "},
+    {U'\u2004', " "},  {U'\u2005', " "},  {U'\u2006', " "},   {U'\u2007', " "},   {U'\u2008', " "},
+    {U'\u2009', " "},  {U'\u200A', " "},  {U'\u202F', " "},   {U'\u205F', " "},   {U'\u02BC', "'"},
+    {U'\u2018', "'"},  {U'\u2019', "'"},  {U'\u201A', "'"},   {U'\u201B', "'"},   {U'\u2032', "'"},
+    {U'\u201C', "\""}, {U'\u201D', "\""}, {U'\u201E', "\""},  {U'\u201F', "\""},  {U'\u2033', "\""},
+    {U'\u2010', "-"},  {U'\u2011', "-"},  {U'\u2012', "-"},   {U'\u2013', "-"},   {U'\u2014', "-"},
+    {U'\u2015', "-"},  {U'\u2212', "-"},  {U'\u2026', "..."}, {U'\u0153', "oe"},  {U'\u0152', "OE"},
+    {U'\u00C0', "A"},  {U'\u00C1', "A"},  {U'\u00C2', "A"},   {U'\u00C3', "A"},   {U'\u00C8', "E"},
+    {U'\u00CA', "E"},  {U'\u00CB', "E"},  {U'\u00CC', "I"},   {U'\u00CD', "I"},   {U'\u00CE', "I"},
+    {U'\u00CF', "I"},  {U'\u00D2', "O"},  {U'\u00D3', "O"},   {U'\u00D4', "O"},   {U'\u00D5', "O"},
+    {U'\u00D9', "U"},  {U'\u00DA', "U"},  {U'\u00DB', "U"},   {U'\u00DD', "Y"},   {U'\u0178', "Y"},
+    {U'\u1E9E', "SS"}, {U'\u2022', "*"},  {U'\u25CB', "o"},   {U'\u25BA', ">"},   {U'\u25C4', "<"},
+    {U'\u203C', "!!"}, {U'\u2192', "->"}, {U'\u2190', "<-"},  {U'\u2194', "<->"},
 }};
 
 }  // namespace
@@ -78,9 +81,9 @@ std::optional<std::string> foldToCp437(char32_t character)
     const auto fold = std::find_if(folds.begin(), folds.end(),
                                    [character](const Fold& f) { return f.character == character; });
     if (fold != folds.end()) return std::string(fold->written);
-    if (const auto byte = unicodeToCp437(character))
-        return std::string(1, static_cast<char>(*byte));
-    return std::nullopt;
+    const auto byte = unicodeToCp437(character);
+    if (!byte || *byte < 32 || *byte == 127) return std::nullopt;
+    return std::string(1, static_cast<char>(*byte));
 }
 
 std::string utf8Of(char32_t character)

@@ -18,7 +18,9 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t character);
 // its own byte where the code page has one, else typographic quotes and dashes as
 // their plain forms, wide blanks as a blank, oe ligatures spelt out, and the
 // accented capitals the code page lacks as plain capitals. Nothing when there is
-// no honest way to write it. A no-break space is a blank here, never byte 255.
+// no honest way to write it. A no-break space is a blank here, never byte 255,
+// and no character gives a control code (1 to 31, 127): the glyphs of those
+// are plain signs (• *, ○ o, ← <-) or nothing.
 std::optional<std::string> foldToCp437(char32_t character);
 
 // The UTF-8 bytes of a character, for whatever talks to a UTF-8 terminal.

@@ -25,12 +25,16 @@ struct RoleName {
     ColumnRole role;
 };
 
-constexpr std::array<RoleName, 19> roleNames = {{
+constexpr std::array<RoleName, 33> roleNames = {{
     {"french", ColumnRole::French},
     {"fran\xC3\xA7"
      "ais",
      ColumnRole::French},
     {"francais", ColumnRole::French},
+    // A card's sides, read as the layout reads two fields: French first.
+    {"front", ColumnRole::French},
+    {"recto", ColumnRole::French},
+    {"question", ColumnRole::French},
     {"phonetic", ColumnRole::Phonetic},
     {"pronunciation", ColumnRole::Phonetic},
     {"phon\xC3\xA9tique", ColumnRole::Phonetic},
@@ -42,11 +46,21 @@ constexpr std::array<RoleName, 19> roleNames = {{
     {"translation", ColumnRole::English},
     {"traduction", ColumnRole::English},
     {"sens", ColumnRole::English},
+    {"back", ColumnRole::English},
+    {"verso", ColumnRole::English},
+    {"answer", ColumnRole::English},
+    {"r\xC3\xA9ponse", ColumnRole::English},
+    {"reponse", ColumnRole::English},
     {"note", ColumnRole::Note},
     {"notes", ColumnRole::Note},
     {"remarque", ColumnRole::Note},
+    {"remarques", ColumnRole::Note},
     {"comment", ColumnRole::Note},
+    {"comments", ColumnRole::Note},
     {"commentaire", ColumnRole::Note},
+    {"tags", ColumnRole::Skipped},
+    {"tag", ColumnRole::Skipped},
+    {"id", ColumnRole::Skipped},
 }};
 
 std::string lowerCase(std::string_view text)
@@ -65,12 +79,27 @@ std::string lowerCase(std::string_view text)
     return lower;
 }
 
-ColumnRole roleNamed(std::string_view name)
+std::string_view trimmed(std::string_view text)
 {
-    const std::string lower = lowerCase(name);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+const RoleName* knownName(std::string_view name)
+{
+    const std::string lower = lowerCase(trimmed(name));
     const auto known = std::find_if(roleNames.begin(), roleNames.end(),
                                     [&](const RoleName& r) { return r.name == lower; });
-    return known == roleNames.end() ? ColumnRole::Skipped : known->role;
+    return known == roleNames.end() ? nullptr : &*known;
+}
+
+ColumnRole roleNamed(std::string_view name)
+{
+    const RoleName* known = knownName(name);
+    return known ? known->role : ColumnRole::Skipped;
 }
 
 bool isReserved(const ExchangeTable& table, std::size_t column)
@@ -121,26 +150,29 @@ std::string columnOrderText(const ColumnOrder& order)
     return text;
 }
 
-ColumnOrder defaultColumnOrder(const ExchangeTable& table)
+namespace {
+
+std::optional<ColumnOrder> namedOrder(const ExchangeTable& table)
 {
     ColumnOrder named;
     for (std::size_t column = 0; column < table.columnNames.size(); ++column)
         named.push_back(isReserved(table, column) ? ColumnRole::Skipped
                                                   : roleNamed(table.columnNames[column]));
-    if (isSound(named)) return named;
+    if (!isSound(named)) return std::nullopt;
+    return named;
+}
 
-    std::size_t widest = 0;
-    for (const ExchangeRecord& record : table.records)
-        widest = std::max(widest, record.fields.size());
+ColumnOrder layoutOf(const ExchangeTable& table, std::size_t fieldCount)
+{
     constexpr std::array<ColumnRole, 4> layout = {ColumnRole::French, ColumnRole::Phonetic,
                                                   ColumnRole::English, ColumnRole::Note};
     std::size_t dataColumns = 0;
-    for (std::size_t column = 0; column < widest; ++column)
+    for (std::size_t column = 0; column < fieldCount; ++column)
         if (!isReserved(table, column)) ++dataColumns;
 
     ColumnOrder order;
     std::size_t dataColumn = 0;
-    for (std::size_t column = 0; column < widest; ++column) {
+    for (std::size_t column = 0; column < fieldCount; ++column) {
         if (isReserved(table, column)) {
             order.push_back(ColumnRole::Skipped);
         } else if (dataColumns <= 2) {
@@ -152,6 +184,44 @@ ColumnOrder defaultColumnOrder(const ExchangeTable& table)
     }
     if (!namesFrenchOrEnglish(order)) order = {ColumnRole::French, ColumnRole::English};
     return order;
+}
+
+}  // namespace
+
+bool isColumnName(std::string_view text)
+{
+    return knownName(text) != nullptr;
+}
+
+bool namesColumns(const std::vector<std::string>& fields)
+{
+    if (fields.size() < 2) return false;
+    ColumnOrder named;
+    for (const std::string& field : fields) {
+        const RoleName* known = knownName(field);
+        if (!known) return false;
+        named.push_back(known->role);
+    }
+    return isSound(named);
+}
+
+ColumnOrder defaultColumnOrder(const ExchangeTable& table)
+{
+    if (auto named = namedOrder(table)) return *named;
+    std::size_t widest = 0;
+    for (const ExchangeRecord& record : table.records)
+        widest = std::max(widest, record.fields.size());
+    return layoutOf(table, widest);
+}
+
+bool readsByLineCount(const ExchangeTable& table, const ColumnOrder& order)
+{
+    return !namedOrder(table) && order == defaultColumnOrder(table);
+}
+
+ColumnOrder lineColumnOrder(const ExchangeTable& table, std::size_t fieldCount)
+{
+    return layoutOf(table, fieldCount);
 }
 
 }  // namespace vek

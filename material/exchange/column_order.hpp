@@ -27,4 +27,17 @@ std::string columnOrderText(const ColumnOrder& order);
 // columns (tags and the like) skipped either way.
 ColumnOrder defaultColumnOrder(const ExchangeTable& table);
 
+// Without column names, the file's own order is the layout of each line by
+// its own count of fields, so that a two-field line of a file whose widest
+// line has three is still French and English. True when the order is that
+// one; an order the learner gives otherwise applies to every line.
+bool readsByLineCount(const ExchangeTable& table, const ColumnOrder& order);
+ColumnOrder lineColumnOrder(const ExchangeTable& table, std::size_t fieldCount);
+
+// Names of columns, in English or French, any case ("Fran\xC3\xA7ais",
+// "Front", "Prononciation", "Tags"); fields that all are such names and name
+// French or English, none twice, make a line of column names.
+bool isColumnName(std::string_view text);
+bool namesColumns(const std::vector<std::string>& fields);
+
 }  // namespace vek

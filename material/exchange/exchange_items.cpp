@@ -4,6 +4,7 @@
 #include "console/text_reader.hpp"
 #include "material/exchange/utf8_text.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace vek {
@@ -49,13 +50,58 @@ std::string_view fieldAt(const ExchangeRecord& record, const ColumnOrder& order,
     return {};
 }
 
+std::string separatorName(char separator)
+{
+    switch (separator) {
+    case '\t':
+        return "a tab";
+    case ',':
+        return "a comma";
+    case ';':
+        return "a semicolon";
+    default:
+        return std::string("'") + separator + "'";
+    }
+}
+
+// A line the file's own layout cannot read: one field (no separator in it),
+// or two with the French one empty, which would put the English line first.
+std::optional<ExchangeProblem> layoutProblem(const ExchangeTable& table,
+                                             const ExchangeRecord& record, const ColumnOrder& order)
+{
+    const auto dataFields = std::count_if(
+        order.begin(), order.end(), [](ColumnRole role) { return role != ColumnRole::Skipped; });
+    const bool empty = std::all_of(record.fields.begin(), record.fields.end(),
+                                   [](const std::string& field) { return field.empty(); });
+    if (empty) return std::nullopt;
+    if (record.fields.size() < 2)
+        return ExchangeProblem{record.line, "the line holds one field only: the separator is " +
+                                                separatorName(table.separator)};
+    if (dataFields == 2 &&
+        fieldAt(record, order, ColumnRole::French).find_first_not_of(' ') == std::string::npos)
+        return ExchangeProblem{record.line,
+                               "the first of its two fields, the French one, is empty"};
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table,
-                                                                       const ColumnOrder& order)
+std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table)
 {
+    return exchangeItems(table, defaultColumnOrder(table));
+}
+
+std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table,
+                                                                       const ColumnOrder& given)
+{
+    const bool byLineCount = readsByLineCount(table, given);
     std::vector<ExchangeItem> items;
     for (const ExchangeRecord& record : table.records) {
+        const ColumnOrder order =
+            byLineCount ? lineColumnOrder(table, record.fields.size()) : given;
+        if (byLineCount) {
+            if (auto problem = layoutProblem(table, record, order)) return *problem;
+        }
         std::string english(fieldAt(record, order, ColumnRole::English));
         const std::string_view note = fieldAt(record, order, ColumnRole::Note);
         if (!note.empty())

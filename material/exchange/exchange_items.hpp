@@ -22,8 +22,14 @@ struct ExchangeItem {
 // line in parentheses, every character is folded into the code page as the
 // keyboard folds it, and records with nothing in them are left out. The first
 // character that has no form there refuses the whole file.
+//
+// In the file's own order (none given, or the one defaultColumnOrder gives
+// for a file without column names) each line is read by its own count of
+// fields, and a line of one field, or of two with the French one empty, is
+// refused at its line.
 std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table,
                                                                        const ColumnOrder& order);
+std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table);
 
 // A field in the code page for showing, whatever it holds: '?' for what
 // cannot be folded.

@@ -1,8 +1,11 @@
 #include "material/exchange/exchange_writer.hpp"
 
 #include "console/cp437.hpp"
+#include "material/exchange/column_order.hpp"
+#include "material/exchange/field_text.hpp"
 
 #include <cstdint>
+#include <string>
 
 namespace vek {
 
@@ -19,6 +22,9 @@ std::string utf8Field(std::string_view line)
             field += ' ';
         } else if (byte == '&' && at + 1 < line.size() && line[at + 1] == '#') {
             field += "&#38;";
+        } else if ((byte == '&' || byte == '<') && startsHtmlSign(line.substr(at))) {
+            // Else the reader would take the field for HTML.
+            field += byte == '&' ? "&#38;" : "&#60;";
         } else {
             field += utf8Of(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
         }
@@ -54,6 +60,13 @@ std::string exchangeLine(std::string_view french, std::string_view phonetic,
     // its start for a comment.
     const bool allBlank = isBlanks(fields[0]) && isBlanks(fields[1]) && isBlanks(fields[2]);
     if (fields[0].starts_with('#') || allBlank) fields[0] = quoted(fields[0]);
+    // Nor may the first line pass for the column names of a file without
+    // headers; a reference keeps the letter from being read as a name.
+    if (namesColumns({fields[0], fields[1], fields[2]})) {
+        const std::size_t letter = fields[0].find_first_not_of(' ');
+        fields[0].replace(
+            letter, 1, "&#" + std::to_string(static_cast<unsigned char>(fields[0][letter])) + ";");
+    }
     return fields[0] + tab + fields[1] + tab + fields[2];
 }
 

@@ -9,9 +9,10 @@ namespace vek {
 // phonetic, English, separated by tabs, in UTF-8, without its line end. The
 // lines are code page 437; a tab in one is written as a blank. Written so that
 // our own reader gives the same lines back: a field is quoted when it would
-// otherwise start a quoted field, a comment or a blank line, and a "&#" is
-// written as a reference so that it is not read as one. Empty for an empty
-// item, which an export leaves out.
+// otherwise start a quoted field, a comment or a blank line, a "&#", a tag or
+// a named entity is written with a reference so that it is not read as one,
+// and a line of three column names starts with one. Empty for an empty item,
+// which an export leaves out.
 std::string exchangeLine(std::string_view french, std::string_view phonetic,
                          std::string_view english);
 

@@ -36,8 +36,17 @@ constexpr std::array<Entity, 64> namedEntities = {{
 }};
 
 // Tags that start a new line in a browser; the field keeps a blank for them.
-constexpr std::array<std::string_view, 8> breakingTags = {"br", "div", "p",  "li",
-                                                          "tr", "td",  "ol", "ul"};
+constexpr std::array<std::string_view, 23> breakingTags = {
+    "br", "div", "p",  "li", "tr", "td", "th", "ol",    "ul",    "hr",         "h1",  "h2",
+    "h3", "h4",  "h5", "h6", "dl", "dt", "dd", "table", "tbody", "blockquote", "pre",
+};
+
+// The tags of formatted text that other tools write; a field that holds one of
+// them, or a named entity, is HTML even where the file does not say so.
+constexpr std::array<std::string_view, 17> inlineTags = {
+    "b",   "i",   "u",     "s",      "em",   "strong", "span", "font", "sub",
+    "sup", "big", "small", "strike", "code", "a",      "img",  "mark",
+};
 
 constexpr std::size_t longestReference = 12;  // "&#x10FFFF;" and room to spare
 
@@ -91,6 +100,7 @@ std::optional<Reference> namedReference(std::string_view text)
 struct Tag {
     std::size_t length;
     bool breaksLine;
+    bool known;  // one of the tags above
 };
 
 std::optional<Tag> tagAt(std::string_view text)
@@ -109,7 +119,11 @@ std::optional<Tag> tagAt(std::string_view text)
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool breaks =
         std::find(breakingTags.begin(), breakingTags.end(), name) != breakingTags.end();
-    return Tag{end + 1, breaks};
+    const bool known =
+        breaks || std::find(inlineTags.begin(), inlineTags.end(), name) != inlineTags.end();
+    // "<b>", "</b>", "<br/>", "<p class=x>": the name ends the tag or a blank follows it.
+    const char after = text[nameEnd];
+    return Tag{end + 1, breaks, known && (after == '>' || after == '/' || after == ' ')};
 }
 
 std::string shrinkBlanks(std::string_view text)
@@ -124,6 +138,23 @@ std::string shrinkBlanks(std::string_view text)
 }
 
 }  // namespace
+
+bool startsHtmlSign(std::string_view text)
+{
+    if (text.starts_with('<')) {
+        const auto tag = tagAt(text);
+        return tag && tag->known;
+    }
+    return text.starts_with('&') && namedReference(text).has_value();
+}
+
+bool holdsHtml(std::string_view raw)
+{
+    for (std::size_t at = raw.find_first_of("<&"); at != std::string_view::npos;
+         at = raw.find_first_of("<&", at + 1))
+        if (startsHtmlSign(raw.substr(at))) return true;
+    return false;
+}
 
 std::string fieldText(std::string_view raw, bool html)
 {

@@ -12,4 +12,9 @@ namespace vek {
 // with none at either end, as a browser shows them.
 std::string fieldText(std::string_view raw, bool html);
 
+// Whether a raw field holds a known tag ("<b>", "</i>", "<br/>") or a named
+// entity ("&eacute;"): signs that the other tool wrote HTML; "a < b" is none.
+bool holdsHtml(std::string_view raw);
+bool startsHtmlSign(std::string_view text);
+
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
 #include "material/exchange/exchange_reader.hpp"
+#include "material/exchange/text_encoding.hpp"
 
 #include <array>
 #include <cstdint>
@@ -98,7 +99,7 @@ std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSys
 {
     auto bytes = readImportFile(fileSystem, name);
     if (auto* problem = std::get_if<ExchangeProblem>(&bytes)) return std::move(*problem);
-    auto reading = readExchangeText(std::get<std::string>(bytes));
+    auto reading = readImportText(std::get<std::string>(bytes));
     if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
     return std::move(std::get<ExchangeTable>(reading));
 }

@@ -90,12 +90,44 @@ TEST(Cp437, FoldsWhatTheCodePageLacksTheWayTheMaterialWritesIt)
     }
 }
 
-TEST(Cp437, FoldsEveryCharacterOfTheCodePageToItsOwnByte)
+TEST(Cp437, FoldsEveryCharacterOfTheCodePageToItsOwnByteButTheControlCodes)
 {
     for (int byte = 1; byte < 255; ++byte) {
         SCOPED_TRACE(byte);
-        EXPECT_EQ(foldToCp437(cp437ToUnicode(static_cast<std::uint8_t>(byte))),
-                  std::string(1, static_cast<char>(byte)));
+        const auto written = foldToCp437(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+        if (byte >= 32 && byte != 127) {
+            EXPECT_EQ(written, std::string(1, static_cast<char>(byte)));
+        } else if (written) {
+            for (const char c : *written)
+                EXPECT_TRUE(c >= ' ' && c < '\x7F') << static_cast<int>(c);
+        }
+    }
+}
+
+TEST(Cp437, TheGlyphsOfControlCodesArePlainSignsOrNothing)
+{
+    struct Case {
+        char32_t character;
+        std::optional<std::string> written;
+    };
+    const Case cases[] = {
+        {U'\u2022', "*"},           // bullet, byte 7 (bell)
+        {U'\u25CB', "o"},           // white circle, byte 9 (tab)
+        {U'\u2190', "<-"},          // byte 27 (escape)
+        {U'\u2192', "->"},          // byte 26 (the end-of-file mark)
+        {U'\u2194', "<->"},         // byte 29
+        {U'\u25BA', ">"},           // byte 16
+        {U'\u25C4', "<"},           // byte 17
+        {U'\u203C', "!!"},          // byte 19
+        {U'\u25D9', std::nullopt},  // byte 10 (line feed)
+        {U'\u266A', std::nullopt},  // byte 13 (carriage return)
+        {U'\u263A', std::nullopt},  // byte 1
+        {U'\u00A7', std::nullopt},  // section sign, byte 21
+        {U'\u2302', std::nullopt},  // house, byte 127 (delete)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<std::uint32_t>(c.character));
+        EXPECT_EQ(foldToCp437(c.character), c.written);
     }
 }
 

@@ -194,7 +194,8 @@ TEST(KeyDecoder, EveryCharacterOfCodePage437TypedGivesItsByte)
     // Code 0 shows as a blank and is never typed; 255 shows as a no-break
     // space, typed as the blank it looks like.
     EXPECT_EQ(described(utf8Of(cp437ToUnicode(255))), " ");
-    for (int byte = 1; byte < 255; ++byte) {
+    for (int byte = 32; byte < 255; ++byte) {
+        if (byte == 127) continue;
         const char32_t character = cp437ToUnicode(static_cast<std::uint8_t>(byte));
         SCOPED_TRACE(byte);
         const auto events = decodeKeys(utf8Of(character));
@@ -203,9 +204,11 @@ TEST(KeyDecoder, EveryCharacterOfCodePage437TypedGivesItsByte)
         EXPECT_EQ(events[0].byte, byte);
         EXPECT_EQ(cp437ToUnicode(events[0].byte), character);
     }
-    // The glyphs of the low codes arrive as those codes, shown as the same glyphs.
-    EXPECT_EQ(described(utf8Of(U'\u2190')), "\x1b");
-    EXPECT_EQ(described(utf8Of(U'\u263A')), "\x01");
+    // The glyphs of the control codes never arrive as those codes: a plain
+    // sign where there is one, else refused.
+    EXPECT_EQ(described(utf8Of(U'\u2190')), "<-");
+    EXPECT_EQ(described(utf8Of(U'\u2022')), "*");
+    EXPECT_EQ(described(utf8Of(U'\u263A')), "<R>");
 }
 
 TEST(KeyDecoder, StaysInStepThroughALongPaste)

@@ -49,7 +49,10 @@ TEST(ExchangeWriter, WritesLinesOurReaderGivesBack)
          "\"#1\"\t\tnumber one"},
         {"a line of blanks is no blank line", " ", "", "", "\" \"\t\t"},
         {"&# is no reference", "&#233;", "", "c&a", "&#38;#233;\t\tc&a"},
-        {"control glyphs", "\x01", "", "\x7F", "\xE2\x98\xBA\t\t\xE2\x8C\x82"},
+        {"a tag is no tag", "le <b>", "", "<br/> <x>", "le &#60;b>\t\t&#60;br/> <x>"},
+        {"an entity is no entity", "&eacute;", "", "a&b; &amp", "&#38;eacute;\t\ta&b; &amp"},
+        {"a line of column names is no header", "French", "Phonetic", " English",
+         "&#70;rench\tPhonetic\t English"},
         {"empty phonetic and English", "oui", "", "", "oui\t\t"},
     };
     for (const Case& c : cases) {
@@ -69,6 +72,16 @@ TEST(ExchangeWriter, WritesLinesOurReaderGivesBack)
         EXPECT_EQ(items[0].english, unTabbed(c.english));
     }
     EXPECT_EQ(exchangeLine("", "", ""), "");
+}
+
+TEST(ExchangeWriter, AUnitsControlBytesAreWrittenAsGlyphsAndNeverReadBackAsThemselves)
+{
+    const std::string line = exchangeLine("\x01", "", "\x7F");
+    EXPECT_EQ(line, "\xE2\x98\xBA\t\t\xE2\x8C\x82");
+    const auto reading = readExchangeText(line + "\n");
+    const auto items = exchangeItems(std::get<ExchangeTable>(reading), *columnOrderFrom("fpe"));
+    ASSERT_TRUE(std::holds_alternative<ExchangeProblem>(items));
+    EXPECT_EQ(std::get<ExchangeProblem>(items).line, 1);
 }
 
 std::vector<std::string> unitLines(const std::filesystem::path& file)
