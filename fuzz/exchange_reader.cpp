@@ -7,7 +7,10 @@
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/exchange_writer.hpp"
+#include "material/exchange/reading_notes.hpp"
+#include "material/exchange/text_encoding.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,10 +21,14 @@
 namespace vek::fuzz {
 namespace {
 
+// No control code at all: not even the glyphs of those reach a unit line.
 bool storable(const std::string& line)
 {
     return line.size() <= maxExchangeLineLength &&
-           line.find_first_of(std::string_view("\r\n\x1A\0\t", 5)) == std::string::npos;
+           std::none_of(line.begin(), line.end(), [](char c) {
+               const auto byte = static_cast<unsigned char>(c);
+               return byte < 0x20 || byte == 0x7F;
+           });
 }
 
 void checkItems(const std::vector<ExchangeItem>& items)
@@ -57,12 +64,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace vek;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto reading = readExchangeText(bytes);
+    const auto reading = readImportText(bytes);
     if (const auto* problem = std::get_if<ExchangeProblem>(&reading)) {
-        fuzz::require(problem->line >= 1 && !problem->message.empty(), "a refusal names its line");
+        // Line 0 only for what is wrong with the file as a whole: its encoding.
+        fuzz::require(problem->line >= 0 && !problem->message.empty(), "a refusal names its line");
         return 0;
     }
     const auto& table = std::get<ExchangeTable>(reading);
+    int previousEnd = 0;
+    for (const ExchangeRecord& record : table.records) {
+        fuzz::require(record.line > previousEnd && record.lastLine >= record.line,
+                      "records follow each other, each over its own lines");
+        previousEnd = record.lastLine;
+    }
+    const auto notes = readingNotes(table);
+    fuzz::require(joinedRecords(table) == 0 || std::any_of(notes.begin(), notes.end(),
+                                                           [](const std::string& note) {
+                                                               return note.starts_with("lines ");
+                                                           }),
+                  "lines joined into one item are never joined silently");
     for (const ExchangeRecord& record : table.records)
         for (const std::string& field : record.fields)
             (void)shownInCodePage(field);
@@ -75,5 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         fuzz::checkItems(std::get<std::vector<ExchangeItem>>(items));
     }
+    (void)exchangeItems(table);
     return 0;
 }

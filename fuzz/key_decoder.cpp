@@ -2,7 +2,7 @@
 // the bytes just fed must end with a UTF-8 form that folds to it, and what code
 // page 437 has goes UTF-8 to 437 to UTF-8 unchanged; no control byte ever comes
 // out as a character. The other way round, the input read as code page 437 text and
-// sent as UTF-8 must come out as the same bytes.
+// sent as UTF-8 must come out as the same bytes, the control codes left out.
 #include "console/key_decoder.hpp"
 
 #include "console/cp437.hpp"
@@ -53,7 +53,7 @@ void checkEvent(const KeyEvent& event, std::string_view fed)
     const auto last = static_cast<std::uint8_t>(fed.back());
     switch (event.kind) {
     case KeyEvent::Kind::Character: {
-        require(event.byte != 0, "byte 0 is never a character");
+        require(event.byte >= 0x20 && event.byte != 0x7F, "no control code is ever a character");
         const char32_t shown = cp437ToUnicode(event.byte);
         require(!isControl(shown), "no control comes out as a character");
         const auto typed = lastCharacter(fed);
@@ -61,8 +61,9 @@ void checkEvent(const KeyEvent& event, std::string_view fed)
         const auto written = foldToCp437(*typed);
         require(written && written->find(static_cast<char>(event.byte)) != std::string::npos,
                 "the character is one the typed character folds to");
-        if (unicodeToCp437(*typed) && *typed != U'\u00A0')
-            require(unicodeToCp437(*typed) == event.byte, "UTF-8 to 437 to UTF-8 is the identity");
+        const auto own = unicodeToCp437(*typed);
+        if (own && *own >= 0x20 && *own != 0x7F && *typed != U'\u00A0')
+            require(own == event.byte, "UTF-8 to 437 to UTF-8 is the identity");
         break;
     }
     case KeyEvent::Kind::Refused: {
@@ -92,7 +93,9 @@ void checkCp437Text(std::string_view text)
     std::vector<KeyEvent> expected;
     for (const char c : text) {
         const auto byte = static_cast<std::uint8_t>(c);
-        if (byte == 0) continue;  // shows as a blank, and a typed blank is 32
+        // 0 shows as a blank, and a typed blank is 32; the glyphs of the other
+        // control codes are typed as plain signs or refused.
+        if (byte < 0x20 || byte == 0x7F) continue;
         sent += utf8Of(cp437ToUnicode(byte));
         // Byte 255 shows as a no-break space, which is typed as the blank it looks like.
         expected.push_back({KeyEvent::Kind::Character, byte == 255 ? std::uint8_t{' '} : byte});

@@ -345,7 +345,7 @@ std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view b
         const std::string_view text = bytes.substr(at, end.textEnd - at);
         if (text.starts_with('#')) {
             if (auto problem = readHeader(text, line, table, headers)) return *problem;
-        } else if (!isBlankLine(text) && !isBareTagsHeader(text)) {
+        } else if (!isBlankLine(text) && !(line == 1 && isBareTagsHeader(text))) {
             break;
         }
         at = end.next;

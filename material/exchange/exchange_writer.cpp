@@ -4,6 +4,7 @@
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/field_text.hpp"
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -47,6 +48,16 @@ bool isBlanks(std::string_view text)
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// An older export's first line, "tags:" in any case.
+bool startsTagsHeader(std::string_view field)
+{
+    if (field.size() < 5) return false;
+    std::string start(field.substr(0, 5));
+    for (char& c : start)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return start == "tags:";
+}
+
 }  // namespace
 
 std::string exchangeLine(std::string_view french, std::string_view phonetic,
@@ -56,10 +67,11 @@ std::string exchangeLine(std::string_view french, std::string_view phonetic,
     std::string fields[3] = {utf8Field(french), utf8Field(phonetic), utf8Field(english)};
     for (std::string& field : fields)
         if (field.starts_with('"')) field = quoted(field);
-    // The reader takes a line of blanks and tabs for a blank line, and a '#' at
-    // its start for a comment.
+    // The reader takes a line of blanks and tabs for a blank line, a '#' at its
+    // start for a comment, and "tags:" at the start of the file for a header.
     const bool allBlank = isBlanks(fields[0]) && isBlanks(fields[1]) && isBlanks(fields[2]);
-    if (fields[0].starts_with('#') || allBlank) fields[0] = quoted(fields[0]);
+    if (fields[0].starts_with('#') || startsTagsHeader(fields[0]) || allBlank)
+        fields[0] = quoted(fields[0]);
     // Nor may the first line pass for the column names of a file without
     // headers; a reference keeps the letter from being read as a name.
     if (namesColumns({fields[0], fields[1], fields[2]})) {

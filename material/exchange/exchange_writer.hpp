@@ -9,7 +9,7 @@ namespace vek {
 // phonetic, English, separated by tabs, in UTF-8, without its line end. The
 // lines are code page 437; a tab in one is written as a blank. Written so that
 // our own reader gives the same lines back: a field is quoted when it would
-// otherwise start a quoted field, a comment or a blank line, a "&#", a tag or
+// otherwise start a quoted field, a comment, a tags line or a blank line, a "&#", a tag or
 // a named entity is written with a reference so that it is not read as one,
 // and a line of three column names starts with one. Empty for an empty item,
 // which an export leaves out.
