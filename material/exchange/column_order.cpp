@@ -25,7 +25,7 @@ struct RoleName {
     ColumnRole role;
 };
 
-constexpr std::array<RoleName, 33> roleNames = {{
+constexpr auto roleNames = std::to_array<RoleName>({
     {"french", ColumnRole::French},
     {"fran\xC3\xA7"
      "ais",
@@ -61,7 +61,7 @@ constexpr std::array<RoleName, 33> roleNames = {{
     {"tags", ColumnRole::Skipped},
     {"tag", ColumnRole::Skipped},
     {"id", ColumnRole::Skipped},
-}};
+});
 
 std::string lowerCase(std::string_view text)
 {

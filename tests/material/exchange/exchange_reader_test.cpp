@@ -444,6 +444,20 @@ TEST(ColumnOrder, ReadsOneLetterAColumn)
     }
 }
 
+TEST(ColumnOrder, NamesColumnsInEnglishAndFrenchAnyCase)
+{
+    EXPECT_TRUE(isColumnName(" FRAN\xC3\x87"
+                             "AIS "));
+    EXPECT_TRUE(isColumnName("Back"));
+    EXPECT_FALSE(isColumnName(""));
+    EXPECT_FALSE(isColumnName("chat"));
+    EXPECT_TRUE(namesColumns({"Front", "Back", "Tags"}));
+    EXPECT_FALSE(namesColumns({"French", "Fran\xC3\xA7"
+                                         "ais"}));  // French twice
+    EXPECT_FALSE(namesColumns({"Tags", "Notes"}));  // neither French nor English
+    EXPECT_FALSE(namesColumns({"English"}));
+}
+
 TEST(ColumnOrder, AnOrderGivenAppliesToEveryLine)
 {
     const auto reading = readExchangeText("the cat\tle chat\nthe dog\tle chien\tle shyE~\n");

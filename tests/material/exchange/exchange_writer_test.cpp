@@ -51,6 +51,7 @@ TEST(ExchangeWriter, WritesLinesOurReaderGivesBack)
         {"&# is no reference", "&#233;", "", "c&a", "&#38;#233;\t\tc&a"},
         {"a tag is no tag", "le <b>", "", "<br/> <x>", "le &#60;b>\t\t&#60;br/> <x>"},
         {"an entity is no entity", "&eacute;", "", "a&b; &amp", "&#38;eacute;\t\ta&b; &amp"},
+        {"names beside an empty field need nothing", "", "Tags", "Back", "\tTags\tBack"},
         {"a tags line is no header", "Tags: deux", "", "two", "\"Tags: deux\"\t\ttwo"},
         {"a line of column names is no header", "French", "Phonetic", " English",
          "&#70;rench\tPhonetic\t English"},
