@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,7 +32,9 @@ struct FileStatus {
 // Every system call the file channel makes, so that tests can make any of them
 // fail. Names are bare names in the working directory; functions that give only
 // an outcome return 0 or the errno. A save through a symbolic link also names
-// files by the absolute paths finalTarget gave, and the folder holding them.
+// files by the absolute paths finalTarget gave, and the folder holding them;
+// a file a person names outside the folder (a list to import, an export) is
+// named by a full path (see full_path.hpp) in every call that takes a name.
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
@@ -66,6 +69,10 @@ class FileSystem {
     virtual int syncDirectory(std::string_view folder) = 0;
 
     virtual bool runsAsRoot() = 0;
+    // The full path of the working directory, and the home folder if one is
+    // set, for the paths a person types.
+    virtual SystemResult<std::string> workingFolder() = 0;
+    virtual std::optional<std::string> homeFolder() = 0;
 };
 
 }  // namespace vek

@@ -1,5 +1,7 @@
 #include "console/posix_file_system.hpp"
 
+#include "console/full_path.hpp"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -21,21 +23,12 @@ bool isBareName(std::string_view name)
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-// Where a link leads: an absolute path such as realpath gives, with no "."
-// or ".." in it. Typed text never gets here, since the lookup takes bare
-// names only.
-bool isLinkedPath(std::string_view path)
+// Beside the bare names, the full paths a link leads to or a person named:
+// typed text reaches here only through the lookup, which takes bare names, or
+// made into a full path by its text alone.
+bool isBareNameOrFullPath(std::string_view name)
 {
-    return path.size() > 1 && path.size() < PATH_MAX && path.front() == '/' &&
-           path.find('\0') == std::string_view::npos &&
-           path.find("/./") == std::string_view::npos &&
-           path.find("/../") == std::string_view::npos && !path.ends_with("/.") &&
-           !path.ends_with("/..");
-}
-
-bool isBareNameOrLinkedPath(std::string_view name)
-{
-    return isBareName(name) || isLinkedPath(name);
+    return isBareName(name) || isFullPath(name);
 }
 
 FileStatus statusFrom(const struct stat& info)
@@ -85,7 +78,7 @@ SystemResult<std::vector<std::string>> PosixFileSystem::listNames()
 
 SystemResult<FileStatus> PosixFileSystem::status(std::string_view name, bool followLinks)
 {
-    if (!isBareName(name)) return {{}, ENOENT};
+    if (!isBareNameOrFullPath(name)) return {{}, ENOENT};
     struct stat info {};
     if (fstatat(AT_FDCWD, std::string(name).c_str(), &info,
                 followLinks ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
@@ -95,7 +88,7 @@ SystemResult<FileStatus> PosixFileSystem::status(std::string_view name, bool fol
 
 SystemResult<std::string> PosixFileSystem::finalTarget(std::string_view name)
 {
-    if (!isBareName(name)) return {{}, ENOENT};
+    if (!isBareNameOrFullPath(name)) return {{}, ENOENT};
     struct FreeCall {
         void operator()(char* text) const { std::free(text); }
     };
@@ -106,7 +99,7 @@ SystemResult<std::string> PosixFileSystem::finalTarget(std::string_view name)
 
 SystemResult<int> PosixFileSystem::openForReading(std::string_view name)
 {
-    if (!isBareName(name)) return {-1, ENOENT};
+    if (!isBareNameOrFullPath(name)) return {-1, ENOENT};
     const int descriptor =
         ::open(std::string(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) return {-1, errno};
@@ -138,7 +131,7 @@ SystemResult<std::size_t> PosixFileSystem::read(int descriptor, std::span<char> 
 
 SystemResult<int> PosixFileSystem::createExclusive(std::string_view name, unsigned mode)
 {
-    if (!isBareNameOrLinkedPath(name)) return {-1, ENOENT};
+    if (!isBareNameOrFullPath(name)) return {-1, ENOENT};
     const int descriptor =
         ::open(std::string(name).c_str(),
                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);
@@ -157,7 +150,7 @@ SystemResult<std::size_t> PosixFileSystem::write(int descriptor, std::span<const
 
 SystemResult<int> PosixFileSystem::openForAppending(std::string_view name, unsigned mode)
 {
-    if (!isBareNameOrLinkedPath(name)) return {-1, ENOENT};
+    if (!isBareNameOrFullPath(name)) return {-1, ENOENT};
     const int descriptor = ::open(
         std::string(name).c_str(),
         O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, mode);
@@ -189,19 +182,19 @@ int PosixFileSystem::close(int descriptor)
 
 int PosixFileSystem::rename(std::string_view from, std::string_view to)
 {
-    if (!isBareNameOrLinkedPath(from) || !isBareNameOrLinkedPath(to)) return ENOENT;
+    if (!isBareNameOrFullPath(from) || !isBareNameOrFullPath(to)) return ENOENT;
     return errorOf(::rename(std::string(from).c_str(), std::string(to).c_str()));
 }
 
 int PosixFileSystem::remove(std::string_view name)
 {
-    if (!isBareNameOrLinkedPath(name)) return ENOENT;
+    if (!isBareNameOrFullPath(name)) return ENOENT;
     return errorOf(unlink(std::string(name).c_str()));
 }
 
 int PosixFileSystem::syncDirectory(std::string_view folder)
 {
-    if (folder != "." && !isLinkedPath(folder)) return ENOENT;
+    if (folder != "." && folder != "/" && !isFullPath(folder)) return ENOENT;
     const int directory = ::open(std::string(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0) return errno;
     const int error = errorOf(fsync(directory));
@@ -212,6 +205,23 @@ int PosixFileSystem::syncDirectory(std::string_view folder)
 bool PosixFileSystem::runsAsRoot()
 {
     return geteuid() == 0;
+}
+
+SystemResult<std::string> PosixFileSystem::workingFolder()
+{
+    struct FreeCall {
+        void operator()(char* text) const { std::free(text); }
+    };
+    const std::unique_ptr<char, FreeCall> path(getcwd(nullptr, 0));
+    if (!path) return {{}, errno};
+    return {path.get(), 0};
+}
+
+std::optional<std::string> PosixFileSystem::homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return std::nullopt;
+    return std::string(home);
 }
 
 }  // namespace vek

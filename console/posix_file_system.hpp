@@ -4,9 +4,9 @@
 
 namespace vek {
 
-// The real system calls, on the current working directory only: a name that is
-// not a bare entry of it fails with ENOENT before any call is made. A save
-// through a link also creates, renames and removes by absolute paths.
+// The real system calls, on the current working directory: a name that is
+// neither a bare entry of it nor a full path fails with ENOENT before any call
+// is made.
 class PosixFileSystem : public FileSystem {
   public:
     SystemResult<std::vector<std::string>> listNames() override;
@@ -30,6 +30,8 @@ class PosixFileSystem : public FileSystem {
     int syncDirectory(std::string_view folder) override;
 
     bool runsAsRoot() override;
+    SystemResult<std::string> workingFolder() override;
+    std::optional<std::string> homeFolder() override;
 };
 
 }  // namespace vek

@@ -1,6 +1,7 @@
 #include "console/text_file.hpp"
 
 #include "console/file_system.hpp"
+#include "console/full_path.hpp"
 #include "console/name_lookup.hpp"
 #include "console/numbers.hpp"
 #include "console/run_failure.hpp"
@@ -87,6 +88,38 @@ std::string recordText(const RecordValue& value)
 
 }  // namespace
 
+StagedFile::StagedFile(FileSystem& fileSystem, std::string temporary, std::string target,
+                       std::string folder)
+    : fileSystem_(&fileSystem), temporary_(std::move(temporary)), target_(std::move(target)),
+      folder_(std::move(folder))
+{
+}
+
+StagedFile::~StagedFile()
+{
+    if (pending_) fileSystem_->remove(temporary_);
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : fileSystem_(other.fileSystem_), temporary_(std::move(other.temporary_)),
+      target_(std::move(other.target_)), folder_(std::move(other.folder_)), pending_(other.pending_)
+{
+    other.pending_ = false;
+}
+
+void StagedFile::place()
+{
+    if (!pending_) throw RunFailure(FailureKind::Other);
+    pending_ = false;
+    if (fileSystem_->rename(temporary_, target_) != 0) {
+        fileSystem_->remove(temporary_);
+        throw RunFailure(FailureKind::Other);
+    }
+    // The new content is what every later read sees; should the directory not
+    // reach the disk, a power cut could at worst bring back the old file whole.
+    fileSystem_->syncDirectory(folder_);
+}
+
 struct TextFile::Channel {
     std::optional<InputChannel> input;
     std::optional<OutputChannel> output;
@@ -123,21 +156,32 @@ void TextFile::openOutput(std::string_view name)
 {
     abandon();
     if (!isUsableName(name)) throw RunFailure(FailureKind::NotFound);
+    startOutput(findName(fileSystem_, name).value_or(std::string(name)), ".");
+}
+
+void TextFile::openOutputAt(std::string_view fullPath)
+{
+    abandon();
+    if (!isFullPath(fullPath)) throw RunFailure(FailureKind::NotFound);
+    startOutput(std::string(fullPath), folderOf(fullPath));
+}
+
+void TextFile::startOutput(const std::string& found, std::string folder)
+{
     OutputChannel output;
-    const std::string found = findName(fileSystem_, name).value_or(std::string(name));
     output.target = found;
+    output.folder = std::move(folder);
 
     // A learner who keeps a file as a link into another folder keeps the link:
     // the save goes to the file it stands for, beside it. A link that stands
     // for nothing gives no folder to save in.
-    const auto entry = fileSystem_.status(found, /*followLinks=*/false);
-    if (!entry.failed() && entry.value.type == FileType::SymbolicLink) {
+    const auto entryStatus = fileSystem_.status(found, /*followLinks=*/false);
+    if (!entryStatus.failed() && entryStatus.value.type == FileType::SymbolicLink) {
         const auto resolved = fileSystem_.finalTarget(found);
         if (resolved.failed()) throw RunFailure(FailureKind::Other);
         output.target = resolved.value;
-        output.folder = output.target.substr(0, output.target.rfind('/'));
-        if (output.folder.empty()) output.folder = "/";
-    } else if (entry.failed() && entry.error != ENOENT) {
+        output.folder = folderOf(output.target);
+    } else if (entryStatus.failed() && entryStatus.error != ENOENT) {
         throw RunFailure(FailureKind::Other);
     }
 
@@ -218,6 +262,12 @@ void TextFile::close()
         channel_.reset();
         return;
     }
+    stage().place();
+}
+
+StagedFile TextFile::stage()
+{
+    if (!channel_ || !channel_->output) throw RunFailure(FailureKind::Other);
     OutputChannel& output = *channel_->output;
     flushOutput();
     if (output.replaced) {
@@ -232,12 +282,9 @@ void TextFile::close()
     const int descriptor = output.descriptor;
     output.descriptor = -1;
     if (fileSystem_.close(descriptor) != 0) failOutput();
-    if (fileSystem_.rename(output.temporary, output.target) != 0) failOutput();
-    const std::string folder = output.folder;
+    StagedFile staged(fileSystem_, output.temporary, output.target, output.folder);
     channel_.reset();
-    // The new content is what every later read sees; should the directory not
-    // reach the disk, a power cut could at worst bring back the old file whole.
-    fileSystem_.syncDirectory(folder);
+    return staged;
 }
 
 void TextFile::abandon()

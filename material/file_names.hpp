@@ -10,4 +10,14 @@ namespace vek {
 std::string unitFileName(std::string_view unitText);
 std::string titleListFileName(std::string_view setText);
 
+// The switch file of the extras, beside Vek.dat.
+inline constexpr std::string_view coachFileName = "Coach.dat";
+
+// A name the drill reads or writes, in any letter case: a unit (FR*.DAT), a
+// title list (set*.FRN), Vek.dat, GO.DAT, the pass log, the coach's switch, or
+// a save's temporary file. Of a path, its last part counts. Nothing else may
+// take such a name (an export would replace the file, or leave a text the
+// drill cannot load where it looks for its own).
+bool isDrillFileName(std::string_view nameOrPath);
+
 }  // namespace vek

@@ -1,5 +1,7 @@
 #include "material/exchange/export_units.hpp"
 
+#include "console/full_path.hpp"
+#include "console/run_failure.hpp"
 #include "console/text_file.hpp"
 #include "material/exchange/exchange_writer.hpp"
 #include "material/exchange/import_plan.hpp"
@@ -73,11 +75,22 @@ ExportSelection unitsOfSet(FileSystem& fileSystem, int setNumber)
     return selection;
 }
 
+std::optional<std::string> exportPathOf(FileSystem& fileSystem, std::string_view typed)
+{
+    auto path = fullPathOf(fileSystem, typed);
+    if (path && isDrillFileName(*path)) return std::nullopt;
+    return path;
+}
+
 void writeExport(FileSystem& fileSystem, std::string_view fileName,
                  const ExportSelection& selection)
 {
+    if (isDrillFileName(fileName)) throw RunFailure(FailureKind::Other);
     TextFile file(fileSystem);
-    file.openOutput(fileName);
+    if (isFullPath(fileName))
+        file.openOutputAt(fileName);
+    else
+        file.openOutput(fileName);
     for (const std::string& line : selection.lines)
         file.writeLine(line);
     file.close();

@@ -25,7 +25,14 @@ ExportSelection oneUnit(FileSystem& fileSystem, std::string_view unitText);
 // Units 20n-19 to 20n, those that exist.
 ExportSelection unitsOfSet(FileSystem& fileSystem, int setNumber);
 
-// The lines to the file, UTF-8, atomically; RunFailure leaves an old file whole.
+// Where an export of a path as typed goes (relative to the working folder, or
+// "~/...", see fullPathOf), as a full path; nothing when no file can have that
+// name or it is one of the drill's own (isDrillFileName).
+std::optional<std::string> exportPathOf(FileSystem& fileSystem, std::string_view typed);
+
+// The lines to the file (a bare name in the working folder or a full path),
+// UTF-8, atomically; RunFailure leaves an old file whole. The drill's own
+// names are refused (RunFailure) whatever the caller checked.
 void writeExport(FileSystem& fileSystem, std::string_view fileName,
                  const ExportSelection& selection);
 

@@ -2,12 +2,14 @@
 
 #include "console/cp437.hpp"
 #include "console/file_system.hpp"
+#include "console/full_path.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
 #include "material/exchange/exchange_reader.hpp"
 #include "material/exchange/text_encoding.hpp"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 
@@ -52,15 +54,23 @@ ExchangeProblem tooLarge(std::uint64_t size)
 std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem,
                                                           std::string_view name)
 {
-    if (!isUsableName(name)) return fileProblem("the name is not that of a file in this folder");
     std::optional<std::string> found;
-    try {
-        found = findName(fileSystem, name);
-    } catch (const RunFailure&) {
-        return fileProblem("the folder cannot be read");
+    if (isFullPath(name)) {
+        found = std::string(name);
+    } else if (isUsableName(name)) {
+        try {
+            found = findName(fileSystem, name);
+        } catch (const RunFailure&) {
+            return fileProblem("the folder cannot be read");
+        }
+        if (!found) return fileProblem("there is no such file in this folder");
+    } else {
+        found = fullPathOf(fileSystem, name);
+        if (!found) return fileProblem("the name is not that of a file");
     }
-    if (!found) return fileProblem("there is no such file in this folder");
     const auto opened = fileSystem.openForReading(*found);
+    if (opened.error == ENOENT || opened.error == ENOTDIR)
+        return fileProblem("there is no such file");
     if (opened.failed()) return fileProblem("the file cannot be opened");
     const OpenDescriptor file(fileSystem, opened.value);
 

@@ -15,10 +15,11 @@ class FileSystem;
 // larger than the 2,000 items that fit is no list.
 inline constexpr std::size_t maxImportBytes = 16 * 1024 * 1024;
 
-// The bytes of the file of that name in the working folder (found as the
-// drill finds its files), refused when the name would leave the folder, the
-// file is missing, is no regular file, cannot be read or is too large; line 0
-// in the refusal.
+// The bytes of the file a person named: a bare name in the working folder
+// (found as the drill finds its files), a full path, or a path as typed
+// (relative to the working folder, or "~/..."; see fullPathOf). Refused when
+// the file is missing, is no regular file, cannot be read or is too large;
+// line 0 in the refusal.
 std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem,
                                                           std::string_view name);
 

@@ -529,3 +529,52 @@ TEST_F(PosixFileSystemTest, ImmutableFileIsNotReplaced)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+// A file a person names outside the folder goes by its full path and no
+// other: beside it the temporary file, through a link as a unit's save goes,
+// and nothing in the working folder.
+TEST_F(PosixFileSystemTest, FilesOutsideTheFolderGoByTheirFullPath)
+{
+    std::filesystem::create_directories("away/real");
+    const std::string away = (workDir.path() / "away").string();
+    const auto write = [&](const std::string& path, const Lines& lines) {
+        file.openOutputAt(path);
+        for (const std::string& line : lines)
+            file.writeLine(line);
+        file.close();
+    };
+    write(away + "/unit21.txt", {"new"});
+    EXPECT_EQ(workDir.readFile("away/unit21.txt"), "new\r\n");
+    write(away + "/unit21.txt", {"again"});
+    EXPECT_EQ(workDir.readFile("away/unit21.txt"), "again\r\n");
+
+    std::filesystem::create_symlink("real/kept.txt", "away/link.txt");
+    workDir.writeFile("away/real/kept.txt", "old\r\n");
+    write(away + "/link.txt", {"through"});
+    EXPECT_TRUE(std::filesystem::is_symlink("away/link.txt"));
+    EXPECT_EQ(workDir.readFile("away/real/kept.txt"), "through\r\n");
+
+    for (const std::string& path :
+         {std::string("away/unit21.txt"), away + "/../away/x.txt", away + "/", std::string("x")})
+        EXPECT_EQ(failureOf([&] { write(path, {"no"}); }), FailureKind::NotFound) << path;
+    EXPECT_EQ(failureOf([&] { write(away + "/missing/x.txt", {"no"}); }), FailureKind::Other);
+    EXPECT_EQ(directoryEntries(), (Lines{"away"}));
+    Lines inAway;
+    for (const auto& entry : std::filesystem::directory_iterator("away"))
+        inAway.push_back(entry.path().filename().string());
+    std::sort(inAway.begin(), inAway.end());
+    EXPECT_EQ(inAway, (Lines{"link.txt", "real", "unit21.txt"}));
+
+    const auto opened = disk.openForReading(away + "/unit21.txt");
+    ASSERT_FALSE(opened.failed());
+    disk.close(opened.value);
+    EXPECT_EQ(disk.openForReading("away/unit21.txt").error, ENOENT);
+    EXPECT_EQ(disk.status(away + "/./unit21.txt", true).error, ENOENT);
+    EXPECT_EQ(disk.workingFolder().value, std::filesystem::current_path().string());
+}
+
+}  // namespace
+}  // namespace vek

@@ -513,3 +513,41 @@ TEST(TextFileDurability, PowerCutAtAnyCallLeavesOldOrNewFile)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+// Staged files wait, whole and synced, until they are put in place; one
+// dropped unplaced leaves nothing behind and the old file as it was.
+TEST_F(TextFileTest, StagedFilesChangeNothingUntilPlaced)
+{
+    workDir.writeFile("FR3.DAT", "old\r\n");
+    std::optional<StagedFile> kept;
+    {
+        file.openOutput("FR3.DAT");
+        file.writeLine("new");
+        kept.emplace(file.stage());
+        TextFile other(disk);
+        other.openOutput("FR4.DAT");
+        other.writeLine("dropped");
+        const StagedFile dropped = other.stage();
+        EXPECT_EQ(dropped.target(), "FR4.DAT");
+    }
+    EXPECT_EQ(workDir.readFile("FR3.DAT"), "old\r\n");
+    EXPECT_EQ(directoryEntries().size(), 2u) << "FR3.DAT and one temporary file";
+    EXPECT_EQ(faults.count(FileOperation::Rename), 0u);
+    kept->place();
+    EXPECT_EQ(workDir.readFile("FR3.DAT"), "new\r\n");
+    EXPECT_EQ(directoryEntries(), (Lines{"FR3.DAT"}));
+
+    faults.failAt(FileOperation::Rename, EIO, 2);
+    file.openOutput("FR3.DAT");
+    file.writeLine("newer");
+    StagedFile failing = file.stage();
+    EXPECT_EQ(failureOf([&] { failing.place(); }), FailureKind::Other);
+    EXPECT_EQ(workDir.readFile("FR3.DAT"), "new\r\n");
+    EXPECT_EQ(directoryEntries(), (Lines{"FR3.DAT"}));
+}
+
+}  // namespace
+}  // namespace vek

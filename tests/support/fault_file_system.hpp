@@ -77,6 +77,8 @@ class FaultFileSystem : public FileSystem {
     int remove(std::string_view name) override;
     int syncDirectory(std::string_view folder) override;
     bool runsAsRoot() override { return real_.runsAsRoot(); }
+    SystemResult<std::string> workingFolder() override { return real_.workingFolder(); }
+    std::optional<std::string> homeFolder() override { return real_.homeFolder(); }
 
   private:
     int injectedError(FileOperation operation);

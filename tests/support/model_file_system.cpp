@@ -33,26 +33,36 @@ std::vector<std::string> ModelFileSystem::names() const
 
 std::optional<std::string> ModelFileSystem::contentOf(const std::string& name) const
 {
-    const auto found = names_.find(name);
+    const auto found = names_.find(local(name));
     if (found == names_.end()) return std::nullopt;
     return inodes_.at(found->second).data;
 }
 
+std::string_view ModelFileSystem::local(std::string_view name)
+{
+    constexpr std::string_view working = "/model/";
+    if (name.starts_with(working)) name.remove_prefix(working.size());
+    return name;
+}
+
 SystemResult<std::vector<std::string>> ModelFileSystem::listNames()
 {
-    return {names(), 0};
+    std::vector<std::string> listed;
+    for (std::string& name : names())
+        if (name.find('/') == std::string::npos) listed.push_back(std::move(name));
+    return {listed, 0};
 }
 
 SystemResult<FileStatus> ModelFileSystem::status(std::string_view name, bool)
 {
-    const auto found = names_.find(name);
+    const auto found = names_.find(local(name));
     if (found == names_.end()) return {{}, ENOENT};
     return {inodes_.at(found->second).status, 0};
 }
 
 SystemResult<int> ModelFileSystem::openForReading(std::string_view name)
 {
-    const auto found = names_.find(name);
+    const auto found = names_.find(local(name));
     if (found == names_.end()) return {-1, ENOENT};
     open_[nextDescriptor_] = {found->second};
     return {nextDescriptor_++, 0};
@@ -86,10 +96,10 @@ SystemResult<std::size_t> ModelFileSystem::read(int descriptor, std::span<char> 
 
 SystemResult<int> ModelFileSystem::createExclusive(std::string_view name, unsigned mode)
 {
-    if (names_.find(name) != names_.end()) return {-1, EEXIST};
+    if (names_.find(local(name)) != names_.end()) return {-1, EEXIST};
     const int inode = nextInode_++;
     inodes_[inode].status.mode = mode & ~022u;
-    names_.emplace(std::string(name), inode);
+    names_.emplace(std::string(local(name)), inode);
     open_[nextDescriptor_] = {inode};
     return {nextDescriptor_++, 0};
 }
@@ -108,11 +118,11 @@ SystemResult<std::size_t> ModelFileSystem::write(int descriptor, std::span<const
 
 SystemResult<int> ModelFileSystem::openForAppending(std::string_view name, unsigned mode)
 {
-    auto found = names_.find(name);
+    auto found = names_.find(local(name));
     if (found == names_.end()) {
         const int inode = nextInode_++;
         inodes_[inode].status.mode = mode & ~022u;
-        found = names_.emplace(std::string(name), inode).first;
+        found = names_.emplace(std::string(local(name)), inode).first;
     }
     open_[nextDescriptor_] = {found->second, 0, /*appending=*/true};
     return {nextDescriptor_++, 0};
@@ -151,17 +161,17 @@ int ModelFileSystem::close(int descriptor)
 
 int ModelFileSystem::rename(std::string_view from, std::string_view to)
 {
-    const auto found = names_.find(from);
+    const auto found = names_.find(local(from));
     if (found == names_.end()) return ENOENT;
     const int inode = found->second;
     names_.erase(found);
-    names_.insert_or_assign(std::string(to), inode);
+    names_.insert_or_assign(std::string(local(to)), inode);
     return 0;
 }
 
 int ModelFileSystem::remove(std::string_view name)
 {
-    const auto found = names_.find(name);
+    const auto found = names_.find(local(name));
     if (found == names_.end()) return ENOENT;
     names_.erase(found);
     return 0;

@@ -12,7 +12,9 @@ namespace vek::test {
 
 // A file system in memory that knows what has reached the disk: file data
 // after sync(), names after syncDirectory(). powerCut() forgets the rest, as
-// the machine losing power would.
+// the machine losing power would. Its working folder is /model: a full path
+// into it is the bare name, any other full path a name of its own that no
+// listing shows.
 class ModelFileSystem : public FileSystem {
   public:
     // A file that is on the disk already, data and name.
@@ -40,6 +42,9 @@ class ModelFileSystem : public FileSystem {
     int remove(std::string_view name) override;
     int syncDirectory(std::string_view folder) override;
     bool runsAsRoot() override { return false; }
+    SystemResult<std::string> workingFolder() override { return {"/model", 0}; }
+    std::optional<std::string> homeFolder() override { return home_; }
+    void setHome(std::optional<std::string> home) { home_ = std::move(home); }
 
   private:
     struct Inode {
@@ -53,6 +58,10 @@ class ModelFileSystem : public FileSystem {
         bool appending = false;
     };
 
+    // The key a name or full path is kept under.
+    static std::string_view local(std::string_view name);
+
+    std::optional<std::string> home_;
     std::map<int, Inode> inodes_;
     std::map<std::string, int, std::less<>> names_;
     std::map<std::string, int, std::less<>> durableNames_;
