@@ -218,6 +218,12 @@ std::string TextFile::readField()
     return channel_->input->reader.readField();
 }
 
+std::string TextFile::readField(std::string& stored)
+{
+    if (!channel_ || !channel_->input) throw RunFailure(FailureKind::Other);
+    return channel_->input->reader.readField(stored);
+}
+
 std::string TextFile::readWholeLine()
 {
     if (!channel_ || !channel_->input) throw RunFailure(FailureKind::Other);

@@ -59,6 +59,8 @@ class TextFile {
     // (no lookup by letter case); a link there is saved through, as a unit is.
     void openOutputAt(std::string_view fullPath);
     std::string readField();
+    // The field and its bytes as stored (see TextReader).
+    std::string readField(std::string& stored);
     std::string readWholeLine();
     bool atEnd();
     void writeLine(std::string_view text);

@@ -35,32 +35,44 @@ TextReader::TextReader(ByteSource& source)
 
 std::string TextReader::readField()
 {
+    std::string stored;
+    return readField(stored);
+}
+
+std::string TextReader::readField(std::string& stored)
+{
+    stored.clear();
     if (atEnd()) throw RunFailure(FailureKind::Other);
-    while (peek() == ' ')
+    const auto keep = [&] {
+        stored.push_back(buffer_[position_]);
         take();
+    };
+    while (peek() == ' ')
+        keep();
     std::string field;
     int next = peek();
     if (next == '"') {
-        take();
+        keep();
         while ((next = peek()) >= 0 && next != '"' && next != '\n') {
             field.push_back(static_cast<char>(next));
-            take();
+            keep();
         }
         if (next == '"') {
-            take();
+            keep();
             while ((next = peek()) >= 0 && next != ',' && next != '\n')
-                take();
+                keep();
         } else if (next == '\n' && !field.empty() && field.back() == '\r') {
             field.pop_back();  // no closing quote: the line end closes the field
         }
     } else {
         while ((next = peek()) >= 0 && next != ',' && next != '\n') {
             field.push_back(static_cast<char>(next));
-            take();
+            keep();
         }
         if (next == '\n' && !field.empty() && field.back() == '\r') field.pop_back();
         field.erase(field.find_last_not_of(' ') + 1);
     }
+    if (next == '\n' && !stored.empty() && stored.back() == '\r') stored.pop_back();
     if (next == ',' || next == '\n') take();
     return field;
 }

@@ -47,6 +47,9 @@ class TextReader {
     // quote runs to the closing quote or the line end, and what follows the
     // closing quote up to the next comma or line end is skipped.
     std::string readField();
+    // The same field, and also its bytes as stored, separator and line end
+    // left out: written back on a line of their own they read as the field.
+    std::string readField(std::string& stored);
     // The next line exactly as stored, without its line end.
     std::string readWholeLine();
     bool atEnd();

@@ -21,7 +21,7 @@ TitleReading readTitleFile(FileSystem& fileSystem, std::string_view fileName)
     reading.found = true;
     try {
         for (std::string& title : reading.titles) {
-            title = file.readField();
+            title = file.readField(reading.storedFields[reading.placesRead]);
             ++reading.placesRead;
             if (file.atEnd()) break;
         }
@@ -44,11 +44,17 @@ std::optional<std::string> titleField(std::string_view title)
     return "\"" + std::string(title) + "\"";
 }
 
-void writeTitleFile(FileSystem& fileSystem, std::string_view fileName, const TitlePlaces& titles)
+StagedFile stageTitleFile(FileSystem& fileSystem, std::string_view fileName,
+                          const TitlePlaces& titles)
 {
+    const TitleReading current = readTitleFile(fileSystem, fileName);
     std::vector<std::string> fields;
-    for (const std::string& title : titles) {
-        auto field = titleField(title);
+    for (std::size_t place = 0; place < titles.size(); ++place) {
+        if (place < current.placesRead && titles[place] == current.titles[place]) {
+            fields.push_back(current.storedFields[place]);
+            continue;
+        }
+        auto field = titleField(titles[place]);
         if (!field) throw std::invalid_argument("a title that no field can hold");
         fields.push_back(std::move(*field));
     }
@@ -56,7 +62,12 @@ void writeTitleFile(FileSystem& fileSystem, std::string_view fileName, const Tit
     file.openOutput(fileName);
     for (const std::string& field : fields)
         file.writeLine(field);
-    file.close();
+    return file.stage();
+}
+
+void writeTitleFile(FileSystem& fileSystem, std::string_view fileName, const TitlePlaces& titles)
+{
+    stageTitleFile(fileSystem, fileName, titles).place();
 }
 
 }  // namespace vek

@@ -11,6 +11,7 @@
 namespace vek {
 
 class FileSystem;
+class StagedFile;
 
 using TitlePlaces = std::array<std::string, itemsPerUnit>;
 
@@ -20,6 +21,7 @@ using TitlePlaces = std::array<std::string, itemsPerUnit>;
 struct TitleReading {
     bool found = false;
     TitlePlaces titles;
+    TitlePlaces storedFields;  // each place's field as its bytes stand in the file
     std::size_t placesRead = 0;
     bool readToEnd = false;  // no failure on the way (an empty file is one)
     bool moreThan20 = false;
@@ -33,9 +35,14 @@ TitleReading readTitleFile(FileSystem& fileSystem, std::string_view fileName);
 // end-of-file mark ends the list.
 std::optional<std::string> titleField(std::string_view title);
 
-// Writes the 20 places, a field a line, atomically; places that cannot be
-// stored (see titleField) throw std::invalid_argument before anything is
-// written.
+// Writes the 20 places, a field a line, atomically. A place that holds the
+// title the list already has there is written with the field's bytes as they
+// stand, so that a title read (a quote inside, a lone CR, a NUL) goes back as
+// it came; any other title must be one titleField can hold (the screens refuse
+// the rest as typed), else std::invalid_argument before anything is written.
 void writeTitleFile(FileSystem& fileSystem, std::string_view fileName, const TitlePlaces& titles);
+// The same, staged: the list is written but not yet put in place.
+StagedFile stageTitleFile(FileSystem& fileSystem, std::string_view fileName,
+                          const TitlePlaces& titles);
 
 }  // namespace vek

@@ -62,6 +62,38 @@ TEST_F(TitleListFileTest, RefusesTheWholeListBeforeWritingAnything)
     EXPECT_EQ(workDir.readFile("set2.FRN"), "old\r\n");
 }
 
+// A title read from the list goes back as its field's bytes stood, whatever
+// they hold; only a new title has to be one a field can hold.
+TEST_F(TitleListFileTest, TitlesReadAreWrittenBackByteForByte)
+{
+    const std::string fields[] = {
+        "The \"Big\" Day", std::string("Nul\0here", 8),
+        "Lone\rCR",        "  \"Quoted, kept\" tail",
+        "\"unclosed",      " Padded  ",
+    };
+    std::string bytes;
+    for (const std::string& field : fields)
+        bytes += field + "\r\n";
+    workDir.writeFile("set2.FRN", bytes + "a,b\r\n");
+    TitleReading reading = readTitleFile(disk, "set2.FRN");
+    ASSERT_EQ(reading.placesRead, 8u);
+    EXPECT_EQ(reading.titles[0], "The \"Big\" Day");
+    EXPECT_EQ(reading.titles[3], "Quoted, kept");
+    reading.titles[10] = "Eleven";
+    writeTitleFile(disk, "set2.FRN", reading.titles);
+
+    std::string expected = bytes + "a\r\nb\r\n";
+    for (int place = 9; place <= 20; ++place)
+        expected += place == 11 ? "Eleven\r\n" : "\r\n";
+    EXPECT_EQ(workDir.readFile("set2.FRN"), expected);
+    EXPECT_EQ(readTitleFile(disk, "set2.FRN").titles, reading.titles);
+
+    // The same title typed into another place is still refused.
+    reading.titles[12] = reading.titles[0];
+    EXPECT_THROW(writeTitleFile(disk, "set2.FRN", reading.titles), std::invalid_argument);
+    EXPECT_EQ(workDir.readFile("set2.FRN"), expected);
+}
+
 TEST_F(TitleListFileTest, CountsTheFieldsAsTheDrillReadsThem)
 {
     struct Case {
