@@ -1,15 +1,13 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace vek {
 
-class FileSystem;
+struct ToolContext;
 
 // vek-tool check
-int runCheckCommand(const std::vector<std::string>& arguments, FileSystem& fileSystem,
-                    std::ostream& out, std::ostream& err);
+int runCheckCommand(const std::vector<std::string>& arguments, const ToolContext& tool);
 
 }  // namespace vek

@@ -7,21 +7,29 @@
 
 namespace vek {
 
-// A command's arguments split into the plain ones and the options it knows:
-// "--yes" alone, "--columns ORDER" or "--columns=ORDER" with a value. Anything
-// else that starts with "--" is bad usage; so is a value option with no value.
+// An option a command takes: "--yes" (or "-y") alone, or "--columns ORDER" /
+// "--columns=ORDER" with a value.
+struct OptionName {
+    std::string_view name;  // "yes"
+    char shortName = '\0';  // 'y'
+    bool takesValue = false;
+};
+
+// A command's arguments split into the plain ones and its options. "--help"
+// and "-h" are every command's. The first thing wrong (an unknown option, a
+// value missing, an option given twice) is the error, worded for the learner.
 struct CommandArguments {
     std::vector<std::string> plain;
     std::vector<std::string> flags;                           // "yes"
     std::vector<std::pair<std::string, std::string>> values;  // "columns", "fpe"
-    std::optional<std::string> unknown;                       // the first bad option
+    bool help = false;
+    std::optional<std::string> error;
 
     bool has(std::string_view flag) const;
     std::optional<std::string> value(std::string_view option) const;
 };
 
 CommandArguments splitArguments(const std::vector<std::string>& arguments,
-                                const std::vector<std::string_view>& flags,
-                                const std::vector<std::string_view>& valueOptions);
+                                const std::vector<OptionName>& options);
 
 }  // namespace vek

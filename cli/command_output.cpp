@@ -14,17 +14,6 @@ void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeP
     err << '\n';
 }
 
-void reportWriteFailure(std::ostream& err, std::string_view fileName)
-{
-    err << fileName
-        << ": could not be written (a full or write-protected disk, or a read-only file); "
-           "the old file is as it was\n";
-}
-
-}  // namespace vek
-
-namespace vek {
-
 std::string counted(std::size_t count, std::string_view thing)
 {
     return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");

@@ -12,17 +12,15 @@ namespace vek {
 inline constexpr int exitDone = 0;
 inline constexpr int exitRefused = 1;  // problems found, or nothing done
 inline constexpr int exitUsage = 2;
+inline constexpr int exitInternal = 70;  // a fault of the program itself
 
 // "words.txt:7: message", or "words.txt: message" for the file as a whole; a
 // character that is the trouble is shown as itself too.
 void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeProblem& problem);
 
-// What a failed save means to the learner, with the file's name.
-void reportWriteFailure(std::ostream& err, std::string_view fileName);
-
-}  // namespace vek
-
-namespace vek {
+// Why a save fails, as the learner can mend it.
+inline constexpr std::string_view writeFailureReason =
+    "could not be written (a full or write-protected disk, or a read-only file)";
 
 // "1 item", "20 items".
 std::string counted(std::size_t count, std::string_view thing);

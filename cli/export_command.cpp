@@ -2,65 +2,85 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_output.hpp"
-#include "console/name_lookup.hpp"
+#include "cli/tool_context.hpp"
+#include "console/file_system.hpp"
 #include "console/run_failure.hpp"
 #include "material/exchange/export_units.hpp"
 #include "material/exchange/import_plan.hpp"
+#include "material/file_names.hpp"
 
 namespace vek {
 
 namespace {
 
-constexpr std::string_view usage = "usage: vek export UNIT FILE [--yes]\n"
-                                   "       vek export set N FILE [--yes]\n";
+constexpr std::string_view usage =
+    "usage: vek export UNIT FILE [--yes]\n"
+    "       vek export set N FILE [--yes]\n"
+    "  A unit, or every unit of set N, to FILE as UTF-8 text: French, phonetic,\n"
+    "  English by tabs. FILE is a path from the current folder, or a full one.\n"
+    "  -y, --yes   replaces FILE when it exists\n";
 
-int badUsage(std::ostream& err, std::string_view why)
+int badUsage(const ToolContext& tool, std::string_view why)
 {
-    err << "vek export: " << why << '\n' << usage;
+    tool.err << "vek export: " << why << '\n' << usage;
     return exitUsage;
 }
 
 }  // namespace
 
-int runExportCommand(const std::vector<std::string>& arguments, FileSystem& fileSystem,
-                     std::ostream& out, std::ostream& err)
+int runExportCommand(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
-    const CommandArguments split = splitArguments(arguments, {"yes"}, {});
-    if (split.unknown) return badUsage(err, "unknown option " + *split.unknown);
+    const CommandArguments split = splitArguments(arguments, {{"yes", 'y'}});
+    if (split.help) {
+        tool.out << usage;
+        return exitDone;
+    }
+    if (split.error) return badUsage(tool, *split.error);
     const bool wholeSet = !split.plain.empty() && split.plain[0] == "set";
     if (split.plain.size() != (wholeSet ? 3u : 2u))
-        return badUsage(err, "give the unit (or set and its number) and the file");
-    const std::string& target = split.plain.back();
+        return badUsage(tool, "give the unit (or set and its number) and the file");
+    const std::string& typed = split.plain.back();
+
+    const auto target = tool.pathOf(typed);
+    if (!target) {
+        tool.err << typed << ": the name is not that of a file\n";
+        return exitRefused;
+    }
+    if (isDrillFileName(*target)) {
+        tool.err << typed
+                 << ": the drill uses names like this for its own files (FR*.DAT, set*.FRN, "
+                    "Vek.dat and others); choose another name\n";
+        return exitRefused;
+    }
 
     ExportSelection selection;
     if (wholeSet) {
         const auto set = setNumberFrom(split.plain[1]);
-        if (!set) return badUsage(err, "a set is a number from 1 to 5");
-        selection = unitsOfSet(fileSystem, *set);
+        if (!set) return badUsage(tool, "a set is a number from 1 to 5");
+        selection = unitsOfSet(tool.fileSystem, *set);
     } else {
-        selection = oneUnit(fileSystem, split.plain[0]);
+        selection = oneUnit(tool.fileSystem, split.plain[0]);
     }
     if (selection.problem) {
-        err << selection.problem->first << ": " << selection.problem->second << '\n';
+        tool.err << tool.inDataFolder(selection.problem->first) << ": " << selection.problem->second
+                 << '\n';
         return exitRefused;
     }
 
-    if (!isUsableName(target)) {
-        err << target << ": the name is not that of a file in this folder\n";
-        return exitRefused;
-    }
-    if (const auto existing = findName(fileSystem, target); existing && !split.has("yes")) {
-        err << *existing << ": the file exists; --yes replaces it\n";
+    const auto existing = tool.fileSystem.status(*target, /*followLinks=*/false);
+    if (!existing.failed() && !split.has("yes")) {
+        tool.err << *target << ": the file exists; --yes replaces it\n";
         return exitRefused;
     }
     try {
-        writeExport(fileSystem, target, selection);
+        writeExport(tool.fileSystem, *target, selection);
     } catch (const RunFailure&) {
-        reportWriteFailure(err, target);
+        tool.err << *target << ": " << writeFailureReason
+                 << (existing.failed() ? "" : "; the old file is as it was") << '\n';
         return exitRefused;
     }
-    out << target << ": " << counted(selection.lines.size(), "item") << " from "
-        << selection.description << '\n';
+    tool.out << *target << ": " << counted(selection.lines.size(), "item") << " from "
+             << tool.inDataFolder(selection.description) << '\n';
     return exitDone;
 }
 

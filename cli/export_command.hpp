@@ -1,15 +1,13 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace vek {
 
-class FileSystem;
+struct ToolContext;
 
-// vek-tool export UNIT|set N FILE [--yes]
-int runExportCommand(const std::vector<std::string>& arguments, FileSystem& fileSystem,
-                     std::ostream& out, std::ostream& err);
+// vek-tool export
+int runExportCommand(const std::vector<std::string>& arguments, const ToolContext& tool);
 
 }  // namespace vek

@@ -3,13 +3,12 @@
 #include "cli/command_arguments.hpp"
 #include "cli/command_output.hpp"
 #include "console/cp437_utf8.hpp"
+#include "cli/tool_context.hpp"
 #include "console/run_failure.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/import_source.hpp"
-
-#include <stdexcept>
 
 namespace vek {
 
@@ -17,20 +16,42 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--yes]\n"
-    "  ORDER: a letter a column, f French, p phonetic, e English, n note, - skipped\n";
+    "  Tab-separated UTF-8 text from another trainer into units of 20 from FIRST-UNIT.\n"
+    "  FILE is a path from the current folder, or a full one.\n"
+    "  --columns ORDER  a letter a column: f French, p phonetic, e English, n note,\n"
+    "                   - skipped\n"
+    "  -y, --yes        replaces unit files that exist\n";
 
-int badUsage(std::ostream& err, std::string_view why)
+int badUsage(const ToolContext& tool, std::string_view why)
 {
-    err << "vek import: " << why << '\n' << usage;
+    tool.err << "vek import: " << why << '\n' << usage;
     return exitUsage;
 }
 
-void reportWarnings(std::ostream& out, std::string_view listName, const ImportPlan& plan)
+void reportWarnings(const ToolContext& tool, std::string_view listName, const ImportPlan& plan)
 {
     for (const ImportWarning& warning : plan.warnings)
-        out << warning.finding.fileName << ':' << warning.finding.lineNumber << ": "
-            << utf8FromCp437(warning.finding.text) << " (" << listName << " line "
-            << warning.sourceLine << ")\n";
+        tool.out << warning.finding.fileName << ':' << warning.finding.lineNumber << ": "
+                 << utf8FromCp437(warning.finding.text) << " (" << listName << " line "
+                 << warning.sourceLine << ")\n";
+}
+
+std::string unitRange(const ImportPlan& plan)
+{
+    std::string range = plan.units.front().fileName;
+    if (plan.units.size() > 1) range += " to " + plan.units.back().fileName;
+    return range;
+}
+
+// The list of names as one phrase: "FR20.DAT", "FR20.DAT and FR21.DAT".
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
 }
 
 std::string unitSummary(const PlannedUnit& unit)
@@ -42,75 +63,112 @@ std::string unitSummary(const PlannedUnit& unit)
     return summary;
 }
 
+std::vector<std::string> filesOf(const ImportPlan& plan, const std::string& titleList)
+{
+    std::vector<std::string> names;
+    for (const PlannedUnit& unit : plan.units)
+        names.push_back(unit.fileName);
+    if (plan.setNumber) names.push_back(titleList);
+    return names;
+}
+
+void reportFailure(const ToolContext& tool, const ImportFailure& failure,
+                   const std::vector<std::string>& files)
+{
+    tool.err << tool.inDataFolder(failure.fileName) << ": " << writeFailureReason;
+    if (failure.placed == 0) {
+        tool.err << "; nothing was written\n";
+        return;
+    }
+    const std::vector<std::string> done(files.begin(),
+                                        files.begin() + static_cast<long>(failure.placed));
+    const std::vector<std::string> left(files.begin() + static_cast<long>(failure.placed),
+                                        files.end());
+    tool.err << "; " << joined(done) << (done.size() == 1 ? " was" : " were") << " written, not "
+             << joined(left) << '\n';
+}
+
 }  // namespace
 
-int runImportCommand(const std::vector<std::string>& arguments, FileSystem& fileSystem,
-                     std::ostream& out, std::ostream& err)
+int runImportCommand(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
-    const CommandArguments split = splitArguments(arguments, {"yes"}, {"columns"});
-    if (split.unknown) return badUsage(err, "unknown option " + *split.unknown);
-    if (split.plain.size() != 2) return badUsage(err, "give the file and the first unit");
+    const CommandArguments split =
+        splitArguments(arguments, {{"yes", 'y'}, {"columns", '\0', true}});
+    if (split.help) {
+        tool.out << usage;
+        return exitDone;
+    }
+    if (split.error) return badUsage(tool, *split.error);
+    if (split.plain.size() != 2) return badUsage(tool, "give the file and the first unit");
     const std::string& listName = split.plain[0];
     const auto firstUnit = firstUnitNumber(split.plain[1]);
-    if (!firstUnit) return badUsage(err, "the first unit is a number from 1 to 100");
+    if (!firstUnit) return badUsage(tool, "the first unit is a number from 1 to 100");
     std::optional<ColumnOrder> order;
     if (const auto text = split.value("columns")) {
         order = columnOrderFrom(*text);
-        if (!order) return badUsage(err, "the column order \"" + *text + "\" is not one");
+        if (!order) return badUsage(tool, "the column order \"" + *text + "\" is not one");
     }
 
-    const auto table = readImportTable(fileSystem, listName);
+    const auto listPath = tool.pathOf(listName);
+    if (!listPath) {
+        tool.err << listName << ": the name is not that of a file\n";
+        return exitRefused;
+    }
+    const auto table = readImportTable(tool.fileSystem, *listPath);
     if (const auto* problem = std::get_if<ExchangeProblem>(&table)) {
-        reportProblem(err, listName, *problem);
+        reportProblem(tool.err, listName, *problem);
         return exitRefused;
     }
     const ExchangeTable& records = std::get<ExchangeTable>(table);
     const auto items = exchangeItems(records, order.value_or(defaultColumnOrder(records)));
     if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
-        reportProblem(err, listName, *problem);
+        reportProblem(tool.err, listName, *problem);
         return exitRefused;
     }
     const auto planned =
-        planImport(fileSystem, std::get<std::vector<ExchangeItem>>(items), *firstUnit);
+        planImport(tool.fileSystem, std::get<std::vector<ExchangeItem>>(items), *firstUnit);
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
-        reportProblem(err, listName, *problem);
+        reportProblem(tool.err, listName, *problem);
         return exitRefused;
     }
     const ImportPlan& plan = std::get<ImportPlan>(planned);
     const std::vector<std::string> existing = existingUnitNames(plan);
     if (!existing.empty() && !split.has("yes")) {
-        for (const std::string& name : existing)
-            err << name << ": the unit exists; --yes replaces it\n";
-        err << "vek import: nothing written\n";
+        tool.err << tool.inDataFolder(joined(existing)) << ": "
+                 << (existing.size() == 1 ? "the unit exists; --yes replaces it"
+                                          : "the units exist; --yes replaces them")
+                 << "\nvek import: nothing written\n";
         return exitRefused;
     }
-
-    reportWarnings(out, listName, plan);
-    for (const PlannedUnit& unit : plan.units) {
-        try {
-            writePlannedUnit(fileSystem, unit);
-        } catch (const RunFailure&) {
-            reportWriteFailure(err, unit.fileName);
-            return exitRefused;
-        }
-        out << unitSummary(unit) << '\n';
-    }
-    if (!plan.setNumber) return exitDone;
 
     std::vector<std::string> titles;
     for (std::size_t u = 0; u < plan.units.size(); ++u)
         titles.push_back(defaultTitle(listName, plan, u));
-    const std::string titleList = titleListNameOf(fileSystem, *plan.setNumber);
-    try {
-        writeImportTitles(fileSystem, plan, titles);
-    } catch (const RunFailure&) {
-        reportWriteFailure(err, titleList);
+    const std::string titleList =
+        plan.setNumber ? titleListNameOf(tool.fileSystem, *plan.setNumber) : std::string();
+    if (const auto failure = writeImport(tool.fileSystem, plan, titles)) {
+        reportFailure(tool, *failure, filesOf(plan, titleList));
         return exitRefused;
     }
-    out << titleList << ": " << (plan.units.size() == 1 ? "title of unit " : "titles of units ")
-        << plan.units.front().number;
-    if (plan.units.size() > 1) out << " to " << plan.units.back().number;
-    out << '\n';
+
+    tool.out << listName << ": " << counted(plan.itemCount, "item") << " into "
+             << tool.inDataFolder(unitRange(plan)) << '\n';
+    for (const PlannedUnit& unit : plan.units)
+        if (unit.itemCount + 1 == itemsPerUnit)
+            tool.out << unit.fileName << ": item " << itemsPerUnit
+                     << " is empty: the lesson asks it with no question\n";
+        else if (unit.itemCount < itemsPerUnit)
+            tool.out << unit.fileName << ": items " << unit.itemCount + 1 << " to " << itemsPerUnit
+                     << " are empty: the lesson asks them with no question\n";
+    reportWarnings(tool, listName, plan);
+    for (const PlannedUnit& unit : plan.units)
+        tool.out << unitSummary(unit) << '\n';
+    if (!plan.setNumber) return exitDone;
+    tool.out << titleList << ": "
+             << (plan.units.size() == 1 ? "title of unit " : "titles of units ")
+             << plan.units.front().number;
+    if (plan.units.size() > 1) tool.out << " to " << plan.units.back().number;
+    tool.out << '\n';
     return exitDone;
 }
 

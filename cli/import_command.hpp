@@ -1,15 +1,13 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace vek {
 
-class FileSystem;
+struct ToolContext;
 
-// vek-tool import FILE FIRST-UNIT [--columns ORDER] [--yes]
-int runImportCommand(const std::vector<std::string>& arguments, FileSystem& fileSystem,
-                     std::ostream& out, std::ostream& err);
+// vek-tool import
+int runImportCommand(const std::vector<std::string>& arguments, const ToolContext& tool);
 
 }  // namespace vek

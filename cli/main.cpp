@@ -1,8 +1,12 @@
 // vek-tool: the command line half of VEK, on the current folder.
+#include "cli/command_output.hpp"
 #include "cli/tool.hpp"
 #include "console/posix_file_system.hpp"
 #include "console/stop_request.hpp"
+#include "console/stale_temporaries.hpp"
 
+#include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -12,10 +16,22 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     vek::ignoreFileSizeLimit();
     vek::PosixFileSystem fileSystem;
+    // The start command changes into the data folder and says where it was
+    // called, for the paths typed on the command line.
+    const char* caller = std::getenv("VEK_CALLER_FOLDER");
     try {
-        return vek::runTool(arguments, fileSystem, std::cout, std::cerr);
+        // What a killed save left behind, as the drill clears it at its start.
+        vek::removeStaleTemporaries(fileSystem, std::time(nullptr));
+        return vek::runTool(arguments, fileSystem, std::cout, std::cerr, caller ? caller : "");
     } catch (const std::bad_alloc&) {
-        std::cerr << "vek-tool: out of memory\n";
-        return 1;
+        std::cout.flush();
+        std::cerr << "vek: out of memory\n";
+    } catch (const std::exception& fault) {
+        std::cout.flush();
+        std::cerr << "vek: internal error: " << fault.what() << '\n';
+    } catch (...) {
+        std::cout.flush();
+        std::cerr << "vek: internal error\n";
     }
+    return vek::exitInternal;
 }

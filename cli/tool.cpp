@@ -5,6 +5,9 @@
 #include "cli/export_command.hpp"
 #include "cli/import_command.hpp"
 #include "cli/progress_command.hpp"
+#include "cli/tool_context.hpp"
+#include "console/file_system.hpp"
+#include "console/full_path.hpp"
 
 #include <array>
 #include <string_view>
@@ -13,7 +16,12 @@ namespace vek {
 
 namespace {
 
-using Command = int (*)(const std::vector<std::string>&, FileSystem&, std::ostream&, std::ostream&);
+using Command = int (*)(const std::vector<std::string>&, const ToolContext&);
+
+int runProgress(const std::vector<std::string>& arguments, const ToolContext& tool)
+{
+    return runProgressCommand(arguments, tool.fileSystem, tool.out, tool.err);
+}
 
 struct NamedCommand {
     std::string_view name;
@@ -24,17 +32,17 @@ constexpr std::array<NamedCommand, 4> commands = {{
     {"import", runImportCommand},
     {"export", runExportCommand},
     {"check", runCheckCommand},
-    {"progress", runProgressCommand},
+    {"progress", runProgress},
 }};
 
 constexpr std::string_view help =
-    "usage: vek-tool COMMAND [ARGUMENTS]\n"
-    "Works on the unit files and title lists of the current folder, without a terminal.\n"
+    "usage: vek COMMAND [ARGUMENTS]\n"
+    "Works on the unit files and title lists of the data folder, without a terminal.\n"
     "\n"
     "  import FILE FIRST-UNIT [--columns ORDER] [--yes]\n"
     "      Tab-separated UTF-8 text from another trainer into units of 20 from FIRST-UNIT.\n"
     "      ORDER: a letter a column, f French, p phonetic, e English, n note, - skipped.\n"
-    "      --yes replaces unit files that exist.\n"
+    "      -y, --yes replaces unit files that exist.\n"
     "  export UNIT FILE [--yes]\n"
     "  export set N FILE [--yes]\n"
     "      A unit, or every unit of set N, to FILE: French, phonetic, English by tabs.\n"
@@ -43,31 +51,55 @@ constexpr std::string_view help =
     "  progress [UNIT]\n"
     "      The figures of the progress screen: every unit, or the chart of one.\n"
     "\n"
+    "FILE is a path from the current folder, or a full one. COMMAND --help tells more.\n"
     "Exit status: 0 done or clean, 1 problems found or refused, 2 bad usage.\n";
 
-}  // namespace
-
-int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, std::ostream& out,
-            std::ostream& err)
+int runNamed(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
     if (arguments.empty()) {
-        err << help;
+        tool.err << help;
         return exitUsage;
     }
     const std::string& first = arguments.front();
-    if (first == "--help" || first == "-h") {
-        out << help;
+    if (first == "--help" || first == "-h" || first == "help") {
+        tool.out << help;
         return exitDone;
     }
     if (first == "--version") {
-        out << "vek-tool " << VEK_VERSION << '\n';
+        tool.out << "vek-tool " << VEK_VERSION << '\n';
         return exitDone;
     }
     for (const NamedCommand& command : commands)
         if (command.name == first)
-            return command.run({arguments.begin() + 1, arguments.end()}, fileSystem, out, err);
-    err << "vek-tool: unknown command " << first << '\n' << help;
+            return command.run({arguments.begin() + 1, arguments.end()}, tool);
+    tool.err << "vek: unknown " << (first.starts_with('-') ? "option" : "command") << " '" << first
+             << "'; vek --help lists the commands\n";
     return exitUsage;
+}
+
+}  // namespace
+
+int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, std::ostream& out,
+            std::ostream& err, std::string_view callerFolder)
+{
+    const auto working = fileSystem.workingFolder();
+    const std::string dataFolder = working.failed() ? std::string(".") : working.value;
+    const std::optional<std::string> home = fileSystem.homeFolder();
+    const ToolContext tool{
+        fileSystem,
+        callerFolder.starts_with('/') ? std::string(callerFolder) : dataFolder,
+        shownPath(dataFolder, home ? std::optional<std::string_view>(*home) : std::nullopt),
+        out,
+        err,
+    };
+    int status = runNamed(arguments, tool);
+    // A summary that never reached its reader is no success.
+    out.flush();
+    if (!out) {
+        err << "vek: the output could not be written\n";
+        if (status == exitDone) status = exitRefused;
+    }
+    return status;
 }
 
 }  // namespace vek

@@ -1,10 +1,13 @@
 #include "material/exchange/import_plan.hpp"
 
 #include "console/name_lookup.hpp"
+#include "console/run_failure.hpp"
+#include "console/text_file.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/file_names.hpp"
 #include "material/rules/unit_rules.hpp"
 #include "material/unit/unit_file_io.hpp"
+#include "material/unit/unit_lines.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -125,9 +128,14 @@ std::string defaultTitle(std::string_view listName, const ImportPlan& plan, std:
     if (number.size() < 2) number.insert(0, " ");
     std::string title = number + "  " + shownInCodePage(listName);
     if (plan.units.size() > 1) title += " part " + std::to_string(unitIndex + 1);
-    // A title field cannot hold a double quote, nor a comma left unquoted at
-    // the end; neither belongs in a default.
+    // A title field cannot hold a double quote, a line end, the end-of-file
+    // mark or a NUL (a file name can hold all but the last); none belongs in a
+    // default.
     std::replace(title.begin(), title.end(), '"', '\'');
+    std::replace_if(
+        title.begin(), title.end(), [](char c) { return c == '\r' || c == '\n' || c == '\x1a'; },
+        ' ');
+    std::erase(title, '\0');
     if (title.size() < titleWidth) title.resize(titleWidth, ' ');
     return title;
 }
@@ -143,17 +151,60 @@ std::string titleListNameOf(FileSystem& fileSystem, int setNumber)
     return findName(fileSystem, name).value_or(name);
 }
 
+namespace {
+
+TitlePlaces placesWithTitles(FileSystem& fileSystem, const std::string& listName,
+                             const ImportPlan& plan, const std::vector<std::string>& titles)
+{
+    TitleReading reading = readTitleFile(fileSystem, listName);
+    for (std::size_t u = 0; u < plan.units.size() && u < titles.size(); ++u) {
+        const auto place = static_cast<std::size_t>((plan.units[u].number - 1) % unitsPerSet);
+        reading.titles[place] = titles[u];
+    }
+    return reading.titles;
+}
+
+}  // namespace
+
 void writeImportTitles(FileSystem& fileSystem, const ImportPlan& plan,
                        const std::vector<std::string>& titles)
 {
     if (!plan.setNumber) return;
     const std::string name = titleListNameOf(fileSystem, *plan.setNumber);
-    TitleReading reading = readTitleFile(fileSystem, name);
-    for (std::size_t u = 0; u < plan.units.size() && u < titles.size(); ++u) {
-        const auto place = static_cast<std::size_t>((plan.units[u].number - 1) % unitsPerSet);
-        reading.titles[place] = titles[u];
+    writeTitleFile(fileSystem, name, placesWithTitles(fileSystem, name, plan, titles));
+}
+
+std::optional<ImportFailure> writeImport(FileSystem& fileSystem, const ImportPlan& plan,
+                                         const std::vector<std::string>& titles)
+{
+    std::vector<StagedFile> staged;
+    std::string writing;
+    try {
+        for (const PlannedUnit& unit : plan.units) {
+            writing = unit.fileName;
+            TextFile file(fileSystem);
+            file.openOutput(unit.fileName);
+            writeUnitLines(file, unit.items, {});
+            staged.push_back(file.stage());
+        }
+        if (plan.setNumber) {
+            writing = titleListNameOf(fileSystem, *plan.setNumber);
+            staged.push_back(stageTitleFile(fileSystem, writing,
+                                            placesWithTitles(fileSystem, writing, plan, titles)));
+        }
+    } catch (const RunFailure&) {
+        return ImportFailure{writing, 0};
     }
-    writeTitleFile(fileSystem, name, reading.titles);
+    // Every file is whole on the disk now: the renames follow each other, the
+    // titles last, so that a kill leaves whole units and at worst no titles.
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        try {
+            staged[i].place();
+        } catch (const RunFailure&) {
+            return ImportFailure{staged[i].target(), i};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vek

@@ -70,4 +70,19 @@ std::string titleListNameOf(FileSystem& fileSystem, int setNumber);
 void writeImportTitles(FileSystem& fileSystem, const ImportPlan& plan,
                        const std::vector<std::string>& titles);
 
+// Where a whole import stopped: the file that could not be written or put in
+// place, and how many of the import's files (units in order, then the title
+// list) were put in place before it.
+struct ImportFailure {
+    std::string fileName;
+    std::size_t placed = 0;
+};
+
+// The whole import: every unit and the title list written to temporary files
+// first, then renamed one after the other, the title list last. A failure
+// while writing (a full disk) puts nothing in place; a kill while renaming
+// leaves whole units, and the old titles. Titles as for writeImportTitles.
+std::optional<ImportFailure> writeImport(FileSystem& fileSystem, const ImportPlan& plan,
+                                         const std::vector<std::string>& titles);
+
 }  // namespace vek

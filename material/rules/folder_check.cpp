@@ -3,6 +3,7 @@
 #include "console/file_system.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
+#include "material/file_names.hpp"
 #include "material/rules/title_rules.hpp"
 #include "material/rules/unit_rules.hpp"
 #include "material/unit/title_list_file.hpp"
@@ -19,6 +20,8 @@
 namespace vek {
 
 namespace {
+
+constexpr int unitsPerSet = 20;
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -113,12 +116,29 @@ std::vector<Finding> checkFolder(FileSystem& fileSystem)
         }
     }
 
+    // A set whose units exist but that has no title list at all: every unit
+    // of it lacks its title, as with an empty place.
+    std::set<int> listedSets;
+    for (const FolderFile& file : files)
+        if (!file.isUnit && file.number) listedSets.insert(*file.number);
+    std::set<int> missingSets;
+    for (const int unit : unitNumbers)
+        if (const int set = (unit - 1) / unitsPerSet + 1; !listedSets.contains(set))
+            missingSets.insert(set);
+    for (const int set : missingSets)
+        append(findings, checkUnitsWithoutTitle(titleListFileName(std::to_string(set)), set,
+                                                TitleReading{}, unitNumbers));
+
     std::map<std::string, std::size_t> fileOrder;
     for (std::size_t i = 0; i < files.size(); ++i)
         fileOrder.emplace(files[i].name, i);
+    const auto orderOf = [&](const std::string& name) {
+        const auto found = fileOrder.find(name);
+        return found == fileOrder.end() ? files.size() : found->second;
+    };
     std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
-        const std::size_t orderA = fileOrder[a.fileName];
-        const std::size_t orderB = fileOrder[b.fileName];
+        const std::size_t orderA = orderOf(a.fileName);
+        const std::size_t orderB = orderOf(b.fileName);
         if (orderA != orderB) return orderA < orderB;
         return a.lineNumber < b.lineNumber;
     });

@@ -9,13 +9,17 @@ TEST_F(CheckCommandTest, TheBundledFolderIsClean)
 {
     copyBundled("");
     EXPECT_EQ(run({"check"}), 0);
-    EXPECT_EQ(out.str(), "no problems found\n");
+    EXPECT_EQ(out.str(), "no problems found in " + folder() + "\n");
     EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CheckCommandTest, ABrokenFolderGivesOneLineAFindingAndStatusOne)
 {
     copyBundled("FR1.DAT");
+    std::string titles = "One\r\nTwo\r\n";
+    for (int place = 3; place <= 20; ++place)
+        titles += "\r\n";
+    workDir.writeFile("set1.FRN", titles);
     std::string unit = workDir.readFile("FR1.DAT");
     unit.replace(unit.find("Bonjour"), 7, "Bonjour ");
     workDir.writeFile("FR1.DAT", unit);
@@ -25,9 +29,25 @@ TEST_F(CheckCommandTest, ABrokenFolderGivesOneLineAFindingAndStatusOne)
     EXPECT_NE(text.find("FR1.DAT:2: item 1, French never matches"), std::string::npos) << text;
     EXPECT_NE(text.find("FR2.DAT: "), std::string::npos) << text;
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_TRUE(line.starts_with("FR1.DAT:") || line.starts_with("FR2.DAT:")) << line;
+    std::string line;
+    std::string last;
+    while (std::getline(lines, line)) {
+        if (!last.empty()) {
+            EXPECT_TRUE(last.starts_with("FR1.DAT:") || last.starts_with("FR2.DAT:")) << last;
+        }
+        last = line;
+    }
+    EXPECT_TRUE(last.ends_with(" problems found in " + folder())) << last;
     EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CheckCommandTest, AUnitWhoseSetHasNoTitleListIsFound)
+{
+    copyBundled("FR1.DAT");
+    std::filesystem::rename("FR1.DAT", "FR25.DAT");
+    EXPECT_EQ(run({"check"}), 1);
+    EXPECT_EQ(out.str(),
+              "set2.FRN: unit 25 has no title (place 5)\n1 problem found in " + folder() + "\n");
 }
 
 TEST_F(CheckCommandTest, TakesNoArguments)

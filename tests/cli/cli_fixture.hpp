@@ -17,12 +17,18 @@ namespace vek::test {
 // vek-tool run in process on a fresh working folder.
 class CliTest : public ::testing::Test {
   protected:
-    int run(std::vector<std::string> arguments)
+    int run(std::vector<std::string> arguments) { return runFrom("", std::move(arguments)); }
+
+    // As the start command runs it: in the data folder, told where it was called.
+    int runFrom(const std::string& callerFolder, std::vector<std::string> arguments)
     {
         out.str({});
         err.str({});
-        return runTool(arguments, disk, out, err);
+        return runTool(arguments, disk, out, err, callerFolder);
     }
+
+    // The data folder as the messages name it (the tests' home is elsewhere).
+    static std::string folder() { return std::filesystem::current_path().string(); }
 
     std::set<std::string> names() const
     {

@@ -1,4 +1,7 @@
 #include "cli_fixture.hpp"
+#include "support/fault_file_system.hpp"
+
+#include <cerrno>
 
 namespace vek::test {
 namespace {
@@ -13,7 +16,8 @@ TEST_F(ExportCommandTest, EveryBundledUnitExportedAndImportedBackIsTheSameByteFo
         SCOPED_TRACE(name);
         const std::string original = workDir.readFile(name);
         ASSERT_EQ(run({"export", std::to_string(unit), "out.txt", "--yes"}), 0) << err.str();
-        EXPECT_EQ(out.str(), "out.txt: 20 items from " + name + "\n");
+        EXPECT_EQ(out.str(),
+                  folder() + "/out.txt: 20 items from " + name + " in " + folder() + "\n");
         ASSERT_EQ(run({"import", "out.txt", std::to_string(unit), "--yes"}), 0) << err.str();
         EXPECT_EQ(workDir.readFile(name), original);
     }
@@ -32,7 +36,8 @@ TEST_F(ExportCommandTest, AWholeSetGoesOutUnitAfterUnit)
 {
     copyBundled("FR");
     EXPECT_EQ(run({"export", "set", "1", "all.txt"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "all.txt: 400 items from 20 units of set 1\n");
+    EXPECT_EQ(out.str(),
+              folder() + "/all.txt: 400 items from 20 units of set 1 in " + folder() + "\n");
     const std::string text = workDir.readFile("all.txt");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 400);
     EXPECT_TRUE(text.starts_with("Bonjour\t"));
@@ -49,16 +54,29 @@ TEST_F(ExportCommandTest, RefusesWithoutWriting)
         std::string message;
     };
     const Case cases[] = {
-        {{"export", "1", "taken.txt"}, 1, "taken.txt: the file exists; --yes replaces it\n"},
-        {{"export", "2", "out.txt"}, 1, "FR2.DAT: there is no such unit\n"},
-        {{"export", "9", "out.txt"}, 1, "FR9.DAT: it is no unit file the drill can read\n"},
-        {{"export", "set", "3", "out.txt"}, 1, "set 3: none of units 41 to 60 exists\n"},
-        {{"export", "1", "../out.txt"},
+        {{"export", "1", "taken.txt"},
          1,
-         "../out.txt: the name is not that of a file in this folder\n"},
+         folder() + "/taken.txt: the file exists; --yes replaces it\n"},
+        {{"export", "2", "out.txt"}, 1, "FR2.DAT in " + folder() + ": there is no such unit\n"},
+        {{"export", "9", "out.txt"},
+         1,
+         "FR9.DAT in " + folder() + ": it is no unit file the drill can read\n"},
+        {{"export", "set", "3", "out.txt"},
+         1,
+         "set 3 in " + folder() + ": none of units 41 to 60 exists\n"},
+        {{"export", "1", "out/"}, 1, "out/: the name is not that of a file\n"},
         {{"export", "set", "6", "out.txt"}, 2, "vek export: a set is a number from 1 to 5\n"},
         {{"export", "1"}, 2, "vek export: give the unit"},
-        {{"export", "1", "out.txt", "--all"}, 2, "vek export: unknown option --all\n"},
+        {{"export", "1", "out.txt", "--all"}, 2, "vek export: unknown option '--all'\n"},
+        // The drill's own names, whatever the letter case, even with --yes.
+        {{"export", "1", "FR77.DAT", "--yes"}, 1, "FR77.DAT: the drill uses names like this"},
+        {{"export", "1", "FR1.DAT", "-y"}, 1, "FR1.DAT: the drill uses names like this"},
+        {{"export", "1", "fr9.dat", "-y"}, 1, "fr9.dat: the drill uses names like this"},
+        {{"export", "1", "SET1.frn", "-y"}, 1, "SET1.frn: the drill uses names like this"},
+        {{"export", "1", "vek.DAT", "-y"}, 1, "vek.DAT: the drill uses names like this"},
+        {{"export", "1", "GO.DAT", "-y"}, 1, "GO.DAT: the drill uses names like this"},
+        {{"export", "1", "progress.tsv", "-y"}, 1, "progress.tsv: the drill uses names like"},
+        {{"export", "1", "./Coach.dat", "-y"}, 1, "./Coach.dat: the drill uses names like"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[1] + " " + c.arguments.back());
@@ -68,6 +86,45 @@ TEST_F(ExportCommandTest, RefusesWithoutWriting)
         EXPECT_EQ(names(), (std::set<std::string>{"FR1.DAT", "FR9.DAT", "taken.txt"}));
         EXPECT_EQ(workDir.readFile("taken.txt"), "mine");
     }
+}
+
+// The file goes where its path points from the folder the command was given
+// in, as cp would write it, and the message gives its whole path.
+TEST_F(ExportCommandTest, TheFileGoesWhereThePathPointsFromTheCallersFolder)
+{
+    copyBundled("FR1.DAT");
+    std::filesystem::create_directories("elsewhere/deeper");
+    const std::string caller = folder() + "/elsewhere/deeper";
+    EXPECT_EQ(runFrom(caller, {"export", "1", "unit1.txt"}), 0) << err.str();
+    EXPECT_EQ(out.str(), caller + "/unit1.txt: 20 items from FR1.DAT in " + folder() + "\n");
+    EXPECT_TRUE(workDir.readFile("elsewhere/deeper/unit1.txt").starts_with("Bonjour\t"));
+    EXPECT_EQ(runFrom(caller, {"export", "1", "../up.txt"}), 0) << err.str();
+    EXPECT_EQ(runFrom(caller, {"export", "1", folder() + "/full.txt"}), 0) << err.str();
+    EXPECT_EQ(names(), (std::set<std::string>{"FR1.DAT", "elsewhere", "full.txt"}));
+    EXPECT_TRUE(std::filesystem::exists("elsewhere/up.txt"));
+    // A unit file of the caller's folder is still none of the data folder's.
+    EXPECT_EQ(runFrom(caller, {"export", "1", "FR1.DAT", "--yes"}), 1);
+}
+
+TEST_F(ExportCommandTest, AFailedSaveSaysTheOldFileIsKeptOnlyWhenThereIsOne)
+{
+    copyBundled("FR1.DAT");
+    workDir.writeFile("old.txt", "mine");
+    FaultFileSystem faulty(disk);
+    std::ostringstream quiet;
+    for (const std::string name : {"old.txt", "new.txt"}) {
+        SCOPED_TRACE(name);
+        faulty.failAt(FileOperation::Write, ENOSPC, name == "old.txt" ? 1 : 2);
+        err.str({});
+        EXPECT_EQ(runTool({"export", "1", name, "--yes"}, faulty, quiet, err), 1);
+        const std::string expected = folder() + "/" + name +
+                                     ": could not be written (a full or write-protected disk, "
+                                     "or a read-only file)" +
+                                     (name == "old.txt" ? "; the old file is as it was\n" : "\n");
+        EXPECT_EQ(err.str(), expected);
+    }
+    EXPECT_EQ(quiet.str(), "");
+    EXPECT_EQ(names(), (std::set<std::string>{"FR1.DAT", "old.txt"}));
 }
 
 }  // namespace

@@ -22,10 +22,14 @@ TEST_F(ImportCommandTest, FortyFiveItemsMakeThreeUnitsTheLastCompletedWithEmptyI
 {
     workDir.writeFile("words.txt", wordList(45));
     EXPECT_EQ(run({"import", "words.txt", "21"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "FR21.DAT: 20 items\n"
-                         "FR22.DAT: 20 items\n"
-                         "FR23.DAT: 5 items and 15 empty places\n"
-                         "set2.FRN: titles of units 21 to 23\n");
+    EXPECT_EQ(out.str(), "words.txt: 45 items into FR21.DAT to FR23.DAT in " + folder() +
+                             "\n"
+                             "FR23.DAT: items 6 to 20 are empty: the lesson asks them with no "
+                             "question\n"
+                             "FR21.DAT: 20 items\n"
+                             "FR22.DAT: 20 items\n"
+                             "FR23.DAT: 5 items and 15 empty places\n"
+                             "set2.FRN: titles of units 21 to 23\n");
     EXPECT_EQ(err.str(), "");
     for (const char* name : {"FR21.DAT", "FR22.DAT", "FR23.DAT"}) {
         SCOPED_TRACE(name);
@@ -97,16 +101,12 @@ TEST_F(ImportCommandTest, RefusesBeforeAnythingIsWritten)
          {"../list.txt", "21"},
          1,
          "../list.txt: there is no such file"},
-        {"a missing file",
-         wordList(3),
-         {"lost.txt", "21"},
-         1,
-         "lost.txt: there is no such file in this folder"},
+        {"a missing file", wordList(3), {"lost.txt", "21"}, 1, "lost.txt: there is no such file"},
         {"an unknown option",
          wordList(3),
          {"list.txt", "21", "--force"},
          2,
-         "vek import: unknown option --force"},
+         "vek import: unknown option '--force'"},
         {"a column order that is none",
          wordList(3),
          {"list.txt", "21", "--columns", "ffe"},
@@ -145,15 +145,20 @@ TEST_F(ImportCommandTest, AnExistingUnitIsReplacedOnlyWithYes)
     const std::string old = workDir.readFile("FR20.DAT");
     workDir.writeFile("words.txt", wordList(25));
     EXPECT_EQ(run({"import", "words.txt", "19"}), 1);
-    EXPECT_EQ(err.str(), "FR20.DAT: the unit exists; --yes replaces it\n"
-                         "vek import: nothing written\n");
+    EXPECT_EQ(err.str(), "FR20.DAT in " + folder() +
+                             ": the unit exists; --yes replaces it\n"
+                             "vek import: nothing written\n");
     EXPECT_EQ(workDir.readFile("FR20.DAT"), old);
     EXPECT_FALSE(names().count("FR19.DAT"));
 
-    EXPECT_EQ(run({"import", "words.txt", "19", "--yes"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "FR19.DAT: 20 items\n"
-                         "FR20.DAT: 5 items and 15 empty places (replaced)\n"
-                         "set1.FRN: titles of units 19 to 20\n");
+    EXPECT_EQ(run({"import", "words.txt", "19", "-y"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "words.txt: 25 items into FR19.DAT to FR20.DAT in " + folder() +
+                             "\n"
+                             "FR20.DAT: items 6 to 20 are empty: the lesson asks them with no "
+                             "question\n"
+                             "FR19.DAT: 20 items\n"
+                             "FR20.DAT: 5 items and 15 empty places (replaced)\n"
+                             "set1.FRN: titles of units 19 to 20\n");
     EXPECT_EQ(unitLines("FR20.DAT")[0], "the word 21");
     EXPECT_EQ(unitLines("FR19.DAT")[0], "the word 1");
 }
@@ -193,16 +198,86 @@ TEST_F(ImportCommandTest, LinesTheRulesFlagAreListedWithBothLines)
     EXPECT_EQ(text.find("FR30.DAT:7:"), std::string::npos) << "empty places are no warning";
 }
 
-TEST_F(ImportCommandTest, AFailedSaveSaysWhichFileAndKeepsTheOldOne)
+// Every file is written whole before any is put in place: a full disk on
+// the way writes nothing at all, and says so without promising an old file
+// to a unit that had none.
+TEST_F(ImportCommandTest, AFullDiskOnTheWayWritesNothing)
+{
+    copyBundled("FR2");  // FR2.DAT and FR20.DAT
+    const std::string old = workDir.readFile("FR20.DAT");
+    workDir.writeFile("words.txt", wordList(25));
+    for (const auto& [operation, occurrence] : {std::pair{FileOperation::Write, 2},
+                                                {FileOperation::Sync, 3},
+                                                {FileOperation::CreateExclusive, 3}}) {
+        SCOPED_TRACE(operationName(operation));
+        FaultFileSystem faulty(disk);
+        faulty.failAt(operation, ENOSPC, occurrence);
+        std::ostringstream quiet;
+        err.str({});
+        EXPECT_EQ(runTool({"import", "words.txt", "19", "--yes"}, faulty, quiet, err), 1);
+        EXPECT_EQ(quiet.str(), "");
+        EXPECT_TRUE(err.str().ends_with(" in " + folder() +
+                                        ": could not be written (a full or write-protected "
+                                        "disk, or a read-only file); nothing was written\n"))
+            << err.str();
+        EXPECT_EQ(err.str().find("old file"), std::string::npos) << err.str();
+        EXPECT_EQ(faulty.count(FileOperation::Rename), 0u);
+        EXPECT_EQ(names(), (std::set<std::string>{"FR2.DAT", "FR20.DAT", "words.txt"}));
+        EXPECT_EQ(workDir.readFile("FR20.DAT"), old);
+    }
+}
+
+// Should a rename fail half-way, the units before it are whole and named.
+TEST_F(ImportCommandTest, ARenameThatFailsNamesWhatWasWritten)
 {
     FaultFileSystem faulty(disk);
-    faulty.failAt(FileOperation::Rename, ENOSPC, 2);
+    faulty.failAt(FileOperation::Rename, EIO, 2);
     workDir.writeFile("words.txt", wordList(40));
     std::ostringstream quiet;
     EXPECT_EQ(runTool({"import", "words.txt", "21"}, faulty, quiet, err), 1);
-    EXPECT_EQ(quiet.str(), "FR21.DAT: 20 items\n");
-    EXPECT_TRUE(err.str().starts_with("FR22.DAT: could not be written")) << err.str();
+    EXPECT_EQ(quiet.str(), "");
+    EXPECT_EQ(err.str(), "FR22.DAT in " + folder() +
+                             ": could not be written (a full or write-protected disk, or a "
+                             "read-only file); FR21.DAT was written, not FR22.DAT and set2.FRN\n");
     EXPECT_EQ(names(), (std::set<std::string>{"words.txt", "FR21.DAT"}));
+    EXPECT_EQ(unitLines("FR21.DAT").size(), 60u);
+}
+
+// The list is read from wherever its path points from the caller's folder;
+// the units still go to the data folder.
+TEST_F(ImportCommandTest, TheListIsReadFromWhereThePathPoints)
+{
+    std::filesystem::create_directories("home/Downloads");
+    workDir.writeFile("home/Downloads/words.txt", wordList(3));
+    const std::string downloads = folder() + "/home/Downloads";
+    for (const auto& [caller, typed] : {std::pair{downloads, std::string("words.txt")},
+                                        {folder() + "/home", "Downloads/words.txt"},
+                                        {"/", downloads + "/words.txt"},
+                                        {downloads + "/x", "../words.txt"}}) {
+        SCOPED_TRACE(caller + " " + typed);
+        EXPECT_EQ(runFrom(caller, {"import", typed, "21", "--yes"}), 0) << err.str();
+        EXPECT_TRUE(out.str().starts_with(typed + ": 3 items into FR21.DAT in " + folder() + "\n"))
+            << out.str();
+        EXPECT_EQ(names(), (std::set<std::string>{"home", "FR21.DAT", "set2.FRN"}));
+    }
+    EXPECT_EQ(runFrom(downloads, {"import", "lost.txt", "21"}), 1);
+    EXPECT_EQ(err.str(), "lost.txt: there is no such file\n");
+}
+
+// Titles the writer could not make (a quote, a NUL, a lone CR) stand in the
+// list already: the import writes them back as they were, and its own.
+TEST_F(ImportCommandTest, TitlesOfTheListThatNoFieldCouldHoldStay)
+{
+    using namespace std::string_literals;
+    const std::string kept = "The \"Big\" Day\r\nNul\0here\r\nLone\rCR\r\n"s;
+    workDir.writeFile("set2.FRN", kept);
+    workDir.writeFile("words.txt", wordList(3));
+    EXPECT_EQ(run({"import", "words.txt", "24"}), 0) << err.str();
+    EXPECT_TRUE(out.str().ends_with("set2.FRN: title of unit 24\n")) << out.str();
+    std::string expected = kept + "\"" + padded("24  words") + "\"\r\n";
+    for (int place = 5; place <= 20; ++place)
+        expected += "\r\n";
+    EXPECT_EQ(workDir.readFile("set2.FRN"), expected);
 }
 
 }  // namespace

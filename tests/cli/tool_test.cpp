@@ -1,35 +1,119 @@
 #include "cli_fixture.hpp"
 
+#include <streambuf>
+
 namespace vek::test {
 namespace {
 
 using ToolTest = CliTest;
 
-TEST_F(ToolTest, HelpVersionAndBadUsage)
+enum class Stream { Out, Err };
+
+// The command-line words: each argument list to its status, the stream that
+// speaks and the first words it says; the other stream stays silent, and
+// nothing is written to the folder.
+TEST_F(ToolTest, CommandLineWords)
 {
     struct Case {
         std::vector<std::string> arguments;
         int status;
-        std::string_view out;  // the start of it
-        std::string_view err;
+        Stream stream;
+        std::string_view start;
     };
     const Case cases[] = {
-        {{"--help"}, 0, "usage: vek-tool COMMAND", ""},
-        {{"--version"}, 0, "vek-tool ", ""},
-        {{}, 2, "", "usage: vek-tool COMMAND"},
-        {{"drill"}, 2, "", "vek-tool: unknown command drill\nusage: vek-tool COMMAND"},
-        {{"--yes"}, 2, "", "vek-tool: unknown command --yes\n"},
+        {{"--help"}, 0, Stream::Out, "usage: vek COMMAND"},
+        {{"-h"}, 0, Stream::Out, "usage: vek COMMAND"},
+        {{"help"}, 0, Stream::Out, "usage: vek COMMAND"},
+        {{"--version"}, 0, Stream::Out, "vek-tool "},
+        {{}, 2, Stream::Err, "usage: vek COMMAND"},
+        {{"import", "--help"}, 0, Stream::Out, "usage: vek import FILE FIRST-UNIT"},
+        {{"import", "words.txt", "-h"}, 0, Stream::Out, "usage: vek import FILE FIRST-UNIT"},
+        {{"export", "--help"}, 0, Stream::Out, "usage: vek export UNIT FILE"},
+        {{"check", "--help"}, 0, Stream::Out, "usage: vek check"},
+        {{"progress", "--help"}, 0, Stream::Out, "usage: vek progress"},
+        {{"foo"}, 2, Stream::Err, "vek: unknown command 'foo'"},
+        {{"drill"}, 2, Stream::Err, "vek: unknown command 'drill'"},
+        {{"--yes"}, 2, Stream::Err, "vek: unknown option '--yes'"},
+        {{"import", "w.txt", "21", "--force"},
+         2,
+         Stream::Err,
+         "vek import: unknown option '--force'"},
+        {{"import", "w.txt", "21", "-x"}, 2, Stream::Err, "vek import: unknown option '-x'"},
+        {{"import", "w.txt", "21", "--yes=no"}, 2, Stream::Err, "vek import: --yes takes no value"},
+        {{"import", "w.txt", "21", "--columns"},
+         2,
+         Stream::Err,
+         "vek import: --columns needs its value after it"},
+        {{"import", "w.txt", "21", "--columns", "--yes"},
+         2,
+         Stream::Err,
+         "vek import: --columns needs its value after it"},
+        {{"import", "w.txt", "21", "--columns="},
+         2,
+         Stream::Err,
+         "vek import: --columns needs its value after it"},
+        {{"import", "w.txt", "21", "--columns", "fe", "--columns=ef"},
+         2,
+         Stream::Err,
+         "vek import: --columns is given twice"},
+        {{"import", "w.txt", "21", "--columns", "ffe"},
+         2,
+         Stream::Err,
+         "vek import: the column order \"ffe\" is not one"},
+        {{"export", "1", "out.txt", "--columns", "fe"},
+         2,
+         Stream::Err,
+         "vek export: unknown option '--columns'"},
+        {{"check", "now"}, 2, Stream::Err, "vek check: it takes no arguments"},
+        {{"check", "-y"}, 2, Stream::Err, "vek check: unknown option '-y'"},
+        // -y is --yes, and a column order may start with '-'.
+        {{"import", "w.txt", "21", "-y", "--columns", "-fe"},
+         0,
+         Stream::Out,
+         "w.txt: 1 item into FR21.DAT"},
     };
+    workDir.writeFile("w.txt", "x\tle mot\tthe word\n");
+    workDir.writeFile("FR21.DAT", "taken\r\n");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.empty() ? "nothing" : c.arguments[0]);
+        std::string label;
+        for (const std::string& argument : c.arguments)
+            label += argument + " ";
+        SCOPED_TRACE(label);
         EXPECT_EQ(run(c.arguments), c.status);
-        EXPECT_TRUE(out.str().starts_with(c.out)) << out.str();
-        EXPECT_TRUE(err.str().starts_with(c.err)) << err.str();
-        if (c.out.empty()) {
-            EXPECT_EQ(out.str(), "");
+        const std::string speaks = c.stream == Stream::Out ? out.str() : err.str();
+        const std::string silent = c.stream == Stream::Out ? err.str() : out.str();
+        EXPECT_TRUE(speaks.starts_with(c.start)) << speaks;
+        EXPECT_EQ(silent, "");
+        if (c.status != 0) {
+            EXPECT_EQ(names(), (std::set<std::string>{"FR21.DAT", "w.txt"}));
         }
     }
-    EXPECT_TRUE(names().empty());
+    EXPECT_EQ(unitLines("FR21.DAT")[1], "le mot");
+}
+
+// A stream that takes nothing, as stdout on a full disk.
+class FullBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(ToolTest, AnOutputThatCannotBeWrittenIsAFailure)
+{
+    copyBundled("");
+    workDir.writeFile("w.txt", "le mot\tthe word\n");
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"check"},
+                                                      {"--help"},
+                                                      {"import", "w.txt", "21"},
+                                                      {"progress"},
+                                                      {"export", "1", "one.txt"}}) {
+        SCOPED_TRACE(arguments[0]);
+        FullBuffer full;
+        std::ostream lost(&full);
+        err.str({});
+        EXPECT_EQ(runTool(arguments, disk, lost, err), 1);
+        EXPECT_EQ(err.str(), "vek: the output could not be written\n");
+    }
 }
 
 }  // namespace

@@ -157,3 +157,25 @@ TEST_F(FolderCheckTest, FindsEveryProblemOfABrokenFolderFileByFile)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+// A set whose units exist and that has no title list at all is found as an
+// empty place is, unit by unit, after the files that exist.
+TEST_F(FolderCheckTest, UnitsOfASetWithNoTitleListHaveNoTitle)
+{
+    workDir.writeFile("FR25.DAT", bytesOf(cleanUnit("twenty-five")));
+    workDir.writeFile("FR27.DAT", bytesOf(cleanUnit("twenty-seven")));
+    workDir.writeFile("FR3.DAT", bytesOf(cleanUnit("three")));
+    workDir.writeFile("set1.FRN", titles({{3, "Three"}}));
+    const std::vector<Finding> findings = checkFolder(disk);
+    EXPECT_EQ(whereFound(findings), (std::vector<Found>{{"set2.FRN", 0, Rule::UnitWithoutTitle},
+                                                        {"set2.FRN", 0, Rule::UnitWithoutTitle}}));
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].text, "unit 25 has no title (place 5)");
+    EXPECT_EQ(findings[1].text, "unit 27 has no title (place 7)");
+}
+
+}  // namespace
+}  // namespace vek
