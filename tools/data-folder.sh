@@ -16,6 +16,7 @@ usage: vek                      start the drill
                                 a unit, or every unit of a set, as text
        vek check                check every unit and title list
        vek progress [UNIT]      the passes of every unit, or of one
+       vek COMMAND --help       the usage of one command
        vek --help               this text and the data folder in use
        vek --version            the version
 EOF
@@ -30,7 +31,7 @@ vek_command_kind() {
     fi
     case $1 in
     import | export | check | progress) echo tool ;;
-    --help | -h) echo help ;;
+    --help | -h | help) echo help ;;
     --version) echo version ;;
     *) echo usage ;;
     esac
@@ -105,6 +106,11 @@ vek_start() {
     shift 3
     case $(vek_command_kind "$@") in
     usage)
+        if [[ $1 == -* ]]; then
+            echo "vek: unknown option '$1'" >&2
+        else
+            echo "vek: unknown command '$1'" >&2
+        fi
         vek_usage >&2
         exit 2
         ;;
@@ -129,6 +135,9 @@ vek_start() {
     tool)
         [ -x "$programs/vek-tool" ] || vek_fail "this build has no command line: $programs/vek-tool is missing."
         use_utf8_locale
+        # Paths typed on the command line start where the command was given.
+        VEK_CALLER_FOLDER=$(pwd 2>/dev/null) || VEK_CALLER_FOLDER=
+        export VEK_CALLER_FOLDER
         enter_data_folder "$samples"
         exec "$programs/vek-tool" "$@"
         ;;

@@ -433,7 +433,8 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
         const CommandResult refused = runCommand(run.launch, wrong);
         EXPECT_EQ(exitStatus(refused.status), 2);
         EXPECT_EQ(refused.output, "");
-        EXPECT_TRUE(refused.errors.starts_with("usage: vek")) << refused.errors;
+        EXPECT_TRUE(refused.errors.starts_with("vek: unknown ")) << refused.errors;
+        EXPECT_NE(refused.errors.find("\nusage: vek"), std::string::npos) << refused.errors;
     }
     EXPECT_FALSE(fs::exists(folder)) << "nothing made for a question";
 
@@ -443,8 +444,9 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
     EXPECT_EQ(namesIn(folder), namesIn(installation->samples())) << "seeded as for the drill";
     const CommandResult exported = runCommand(run.launch, {"export", "3", "unit3.txt"});
     EXPECT_EQ(exitStatus(exported.status), 0) << exported.output << exported.errors;
-    EXPECT_TRUE(fs::is_regular_file(folder / "unit3.txt")) << "written in the data folder";
-    EXPECT_TRUE(namesIn(run.workDir.path()).empty());
+    EXPECT_TRUE(fs::is_regular_file(run.workDir.path() / "unit3.txt"))
+        << "written where the command was given";
+    EXPECT_FALSE(fs::exists(folder / "unit3.txt"));
 }
 
 // The start command of the source tree shares the installed one's code; what
@@ -469,9 +471,16 @@ TEST(SourceStartCommand, AnswersAndRefusesBeforeBuilding)
     const CommandResult version = runCommand(launch, {"--version"});
     EXPECT_TRUE(std::regex_match(version.output, std::regex("vek [0-9]+(\\.[0-9]+)*\n")))
         << version.output;
+    // A locale named but not installed: no warning of bash's, only the fallback.
+    Launch missingLocale = launch;
+    missingLocale.environment.emplace_back("LC_ALL", "xx_YY.UTF-8");
+    const CommandResult quiet = runCommand(missingLocale, {"--version"});
+    EXPECT_EQ(quiet.errors, "");
+    EXPECT_EQ(quiet.output, version.output);
     const CommandResult wrong = runCommand(launch, {"--frobnicate"});
     EXPECT_EQ(exitStatus(wrong.status), 2);
-    EXPECT_TRUE(wrong.errors.starts_with("usage: vek")) << wrong.errors;
+    EXPECT_TRUE(wrong.errors.starts_with("vek: unknown option '--frobnicate'\nusage: vek"))
+        << wrong.errors;
     // Standard input is /dev/null here: no terminal, so no build and no folder.
     const CommandResult drill = runCommand(launch, {});
     EXPECT_EQ(exitStatus(drill.status), 2);
