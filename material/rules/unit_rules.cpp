@@ -91,16 +91,27 @@ std::vector<Finding> checkNeverMatched(std::string_view fileName, const UnitItem
                                        std::size_t lineCount)
 {
     std::vector<Finding> findings;
+    struct EmptyRun {
+        std::size_t finding;
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<EmptyRun> runs;
     forEachLine(items, lineCount, [&](const ItemLine& line) {
         // The English line is the answer from French, the French one from English.
         if (line.name == "phonetic") return;
-        // An item with no line at all (an import's padding, say) is one thing to
-        // mend, not one for each line.
-        const UnitItem& item = items[(line.lineNumber - 1) / linesPerItem];
+        // Items with no line at all (an import's padding, say) are one thing
+        // to mend, however many follow each other: one finding a run.
+        const std::size_t index = (line.lineNumber - 1) / linesPerItem;
+        const UnitItem& item = items[index];
         if (item.english.empty() && item.french.empty() && item.phonetic.empty()) {
-            if (line.name == "English")
-                findings.push_back({std::string(fileName), line.lineNumber, Rule::NeverMatched,
-                                    itemName(line.lineNumber) + " is empty: nothing to answer"});
+            if (line.name != "English") return;
+            if (!runs.empty() && runs.back().last + 1 == index) {
+                runs.back().last = index;
+                return;
+            }
+            runs.push_back({findings.size(), index, index});
+            findings.push_back({std::string(fileName), line.lineNumber, Rule::NeverMatched, {}});
             return;
         }
         if (const auto reason = neverMatchedReason(line.text))
@@ -108,6 +119,13 @@ std::vector<Finding> checkNeverMatched(std::string_view fileName, const UnitItem
                                 itemName(line.lineNumber) + ", " + std::string(line.name) +
                                     " never matches: " + *reason});
     });
+    for (const EmptyRun& run : runs)
+        findings[run.finding].text = run.first == run.last
+                                         ? "item " + std::to_string(run.first + 1) +
+                                               " is empty: the lesson asks it with no question"
+                                         : "items " + std::to_string(run.first + 1) + " to " +
+                                               std::to_string(run.last + 1) +
+                                               " are empty: the lesson asks them with no question";
     return findings;
 }
 

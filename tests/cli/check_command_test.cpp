@@ -50,6 +50,23 @@ TEST_F(CheckCommandTest, AUnitWhoseSetHasNoTitleListIsFound)
               "set2.FRN: unit 25 has no title (place 5)\n1 problem found in " + folder() + "\n");
 }
 
+// A short import's padding is one finding, as is each run of empty items.
+TEST_F(CheckCommandTest, EmptyItemsAreOneFindingARun)
+{
+    workDir.writeFile("words.txt", wordList(5));
+    ASSERT_EQ(run({"import", "words.txt", "1"}), 0) << err.str();
+    std::string unit = workDir.readFile("FR1.DAT");
+    const std::size_t second = unit.find("the word 2");
+    unit.replace(second, std::string("the word 2\r\nle mot 2\r\nle mo").size(), "\r\n\r\n");
+    workDir.writeFile("FR1.DAT", unit);
+    EXPECT_EQ(run({"check"}), 1);
+    EXPECT_EQ(out.str(), "FR1.DAT:4: item 2 is empty: the lesson asks it with no question\n"
+                         "FR1.DAT:16: items 6 to 20 are empty: the lesson asks them with no "
+                         "question\n"
+                         "2 problems found in " +
+                             folder() + "\n");
+}
+
 TEST_F(CheckCommandTest, TakesNoArguments)
 {
     EXPECT_EQ(run({"check", "now"}), 2);
