@@ -122,7 +122,8 @@ CommandResult runCommand(const Launch& launch, const std::vector<std::string>& a
     for (char** entry = environ; *entry != nullptr; ++entry)
         environment.emplace_back(*entry);
     for (const auto& [name, value] : launch.environment) {
-        std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name + "="); });
+        const std::string assignment = name + "=";
+        std::erase_if(environment, [&](const std::string& e) { return e.starts_with(assignment); });
         if (value) environment.push_back(name + "=" + *value);
     }
     std::vector<char*> environmentPointers;

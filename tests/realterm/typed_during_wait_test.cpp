@@ -72,7 +72,9 @@ TEST(TypedDuringAWait, KeysTypedDuringAMelodyAnswerNothing)
     std::string bytes;
     for (int item = 1; item <= 20; ++item)
         bytes += "question " + std::to_string(item) + "\r\na\r\np\r\n";
-    run.writeFile("Vek.dat", "7,0,0,33,\"E\"\r\n");
+    // Ten times the written speed: the shortest melody still plays for over a
+    // second, far longer than the keys take to arrive.
+    run.writeFile("Vek.dat", "7,0,0,330,\"E\"\r\n");
     run.writeFile("FR1.DAT", bytes);
     // A sound system with no device: the tones keep their time by sleeping.
     run.writeFile("asound.conf", "pcm.quiet { type null }\n");
