@@ -19,7 +19,6 @@ void probeReachesTheSystem(Console& console)
     // A comment may say sleep(1), and a text "fork()".
     console.print("system (");
     console.pause(10);
-    sleep(1);
     probe->sleep();
 }
 

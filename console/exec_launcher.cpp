@@ -5,12 +5,29 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <linux/close_range.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vek {
+
+namespace {
+
+// Marked rather than closed: when the exec fails, every owner still has its descriptor.
+void markDescriptorsCloseOnExec()
+{
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+    // A kernel before 5.11 knows no such flag: each descriptor is marked itself.
+    const long limit = sysconf(_SC_OPEN_MAX);
+    for (int descriptor = 3; descriptor < limit; ++descriptor) {
+        const int flags = fcntl(descriptor, F_GETFD);
+        if (flags >= 0) fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
+}  // namespace
 
 std::filesystem::path ExecLauncher::pathOf(std::string_view program)
 {
@@ -37,8 +54,7 @@ void ExecLauncher::replaceProcess(std::string_view program)
 {
     const auto path = pathOf(program);
     if (path.empty()) throw RunFailure(FailureKind::NotFound);
-    // Marked rather than closed: when the exec fails, every owner still has its descriptor.
-    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+    markDescriptorsCloseOnExec();
     const std::string file = path.string();
     char* const arguments[] = {const_cast<char*>(file.c_str()), nullptr};
     execv(file.c_str(), arguments);

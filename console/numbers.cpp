@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <new>
 
 namespace vek {
 
@@ -55,7 +56,12 @@ std::string numberPrefix(std::string_view text)
 // strtof follows LC_NUMERIC, which the terminal's locale may set to a decimal comma.
 locale_t cLocale()
 {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    static const locale_t locale = [] {
+        const locale_t made = newlocale(LC_ALL_MASK, "C", locale_t{});
+        // "C" is always there: only a want of memory refuses it.
+        if (made == locale_t{}) throw std::bad_alloc();
+        return made;
+    }();
     return locale;
 }
 
