@@ -43,12 +43,16 @@ std::optional<char> accented(std::string_view pair)
     return std::nullopt;
 }
 
-char plainCapital(char byte)
+// Only the comparison folds the accented capitals; the normalised text keeps them.
+std::string withPlainCapitals(std::string_view text)
 {
     constexpr std::string_view accentedCapitals = "\x80\x8e\x8f\x90\x99\x9a\xa5";
     constexpr std::string_view plainCapitals = "CAAEOUN";
-    const std::size_t at = accentedCapitals.find(byte);
-    return at == std::string_view::npos ? byte : plainCapitals[at];
+    std::string plain(text);
+    for (char& byte : plain)
+        if (const std::size_t at = accentedCapitals.find(byte); at != std::string_view::npos)
+            byte = plainCapitals[at];
+    return plain;
 }
 
 std::string referenceNormalised(std::string_view typed)
@@ -65,8 +69,6 @@ std::string referenceNormalised(std::string_view typed)
             result += typed[at++];
         }
     }
-    for (char& byte : result)
-        byte = plainCapital(byte);
     return result;
 }
 
@@ -96,11 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool matches = answersMatch(normalised, expected);
     require(answersMatch(expected, expected), "an answer matches itself");
     require(answersMatch(normalised, normalised), "a typed answer matches itself");
-    std::string plainExpected(expected);
-    for (char& byte : plainExpected)
-        byte = plainCapital(byte);
     if (!holdsMatchedParentheses(expected))
-        require(matches == (normalised == plainExpected), "without a note, bytes decide");
+        require(matches == (withPlainCapitals(normalised) == withPlainCapitals(expected)),
+                "without a note, bytes decide");
     if (normalised == expected) require(matches, "the same bytes always match");
     return 0;
 }
