@@ -1,8 +1,8 @@
-// A unit file: 60 lines, three to an item (English, French, phonetic), and any
-// lines after them kept for the write-back. The items must be the file's lines
+// A unit file: 60 lines, three to an item (English, French, phonetic), and the
+// bytes after them kept for the write-back. The items must be the file's lines
 // in order, the questions and answers as the direction picks them; a file that
 // is empty or ends inside an item fails as Other. Saving rotates the items by
-// half, so two saves and loads give the unit back as it was.
+// half, so two saves and loads give the unit back as it was, its tail as stored.
 #include "console/run_failure.hpp"
 #include "drill/lesson/unit_loading.hpp"
 #include "drill/lesson/unit_saving.hpp"
@@ -32,7 +32,7 @@ UnitFile earlierUnit()
     unit.unitText = "9";
     for (UnitItem& item : unit.items)
         item = {"earlier", "avant", "ah-VAHN"};
-    unit.linesAfterItems = {"earlier tail"};
+    unit.bytesAfterItems = "earlier tail\r\n";
     return unit;
 }
 
@@ -69,35 +69,39 @@ void checkUnit(const DrillState& state, const std::vector<std::string>& lines)
     const std::vector<std::string> after(
         lines.begin() + static_cast<std::ptrdiff_t>(std::min(itemLines, lines.size())),
         lines.end());
-    require(unit.linesAfterItems == after, "the lines after the items are kept");
+    require(referenceLines(unit.bytesAfterItems) == after, "the lines after the items are kept");
 }
 
-std::vector<std::string> rotatedLines(const UnitFile& unit)
+std::vector<std::string> rotatedItemLines(const UnitFile& unit)
 {
     std::vector<std::string> lines;
     for (std::size_t place = 0; place < itemCount; ++place) {
         const UnitItem& item = unit.items[(place + itemCount / 2) % itemCount];
         lines.insert(lines.end(), {item.english, item.french, item.phonetic});
     }
-    lines.insert(lines.end(), unit.linesAfterItems.begin(), unit.linesAfterItems.end());
     return lines;
 }
 
 void checkSaveRotates(MemoryConsole& console, DrillState& state, std::string_view storedName)
 {
     for (int save = 0; save < 2; ++save) {
-        const std::vector<std::string> expected = rotatedLines(state.unit);
+        const std::vector<std::string> itemLines = rotatedItemLines(state.unit);
+        const std::string tail = state.unit.bytesAfterItems;
         saveRotatedUnit(console, state);
         const auto names = console.files.names();
         require(names.size() == 1 && names.front() == storedName,
                 "the save replaces the file it read");
         std::string bytes;
-        for (const std::string& line : expected)
+        for (const std::string& line : itemLines)
             bytes += line + "\r\n";
-        require(console.files.contentOf(std::string(storedName)) == bytes,
-                "the saved unit is its lines, rotated, with CR LF");
+        require(console.files.contentOf(std::string(storedName)) == bytes + tail,
+                "the saved unit is its items, rotated, with CR LF, then its tail as read");
         require(loads(console, state), "a saved unit loads");
+        std::vector<std::string> expected = itemLines;
+        const std::vector<std::string> tailLines = referenceLines(tail);
+        expected.insert(expected.end(), tailLines.begin(), tailLines.end());
         checkUnit(state, expected);
+        require(state.unit.bytesAfterItems == tail, "the tail stays as it was read");
     }
 }
 

@@ -1,29 +1,26 @@
 #include "drill/lesson/unit_loading.hpp"
 
 #include "console/console.hpp"
+#include "console/run_failure.hpp"
 #include "drill/state/drill_state.hpp"
-#include "material/unit/unit_lines.hpp"
-
-#include <string>
+#include "material/unit/unit_file_io.hpp"
 
 namespace vek {
 
 void loadUnit(Console& console, DrillState& state, std::string_view unitText)
 {
     state.fileContext = FileContext::ReadingUnit;
-    console.openInput(unitFileName(unitText));
+    UnitReading reading = readUnitFile(console.fileSystem(), unitFileName(unitText));
+    if (!reading.found) throw RunFailure(FailureKind::NotFound);
+    // Whatever keeps a file from being read whole, a damaged tail too, is a bad
+    // data file here: the write-back would lose what could not be read. A short
+    // unit that ends with an item, or one holding a NUL byte, is still drilled.
+    if (!reading.readToEnd) throw RunFailure(FailureKind::Other);
 
-    // A unit of fewer than 20 items leaves the later places empty, not holding
-    // the unit loaded before.
     UnitFile& unit = state.unit;
-    unit = UnitFile{};
     unit.unitText = unitText;
-    // Lines after the 20th item are kept for the write-back; a damaged tail
-    // fails the load rather than being lost by it.
-    std::size_t lineCount = 0;
-    readUnitLines(console, unit.items, unit.linesAfterItems, lineCount);
-    console.close();
-
+    unit.items = std::move(reading.items);
+    unit.bytesAfterItems = std::move(reading.bytesAfterItems);
     const bool frenchToEnglish = isFrenchToEnglish(state.settings.direction);
     for (std::size_t i = 0; i < unit.items.size(); ++i) {
         const UnitItem& item = unit.items[i];

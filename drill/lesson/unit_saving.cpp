@@ -2,24 +2,19 @@
 
 #include "console/console.hpp"
 #include "drill/state/drill_state.hpp"
+#include "material/unit/unit_file_io.hpp"
 
 namespace vek {
 
 void saveRotatedUnit(Console& console, DrillState& state)
 {
     const UnitFile& unit = state.unit;
-    console.openOutput(unitFileName(unit.unitText));
-    const std::size_t itemCount = unit.items.size();
-    for (std::size_t place = 0; place < itemCount; ++place) {
-        const UnitItem& item = unit.items[(place + itemCount / 2) % itemCount];
-        console.writeLine(item.english);
-        console.writeLine(item.french);
-        console.writeLine(item.phonetic);
-    }
-    for (const std::string& line : unit.linesAfterItems)
-        console.writeLine(line);
+    UnitItems rotated;
+    for (std::size_t place = 0; place < itemsPerUnit; ++place)
+        rotated[place] = unit.items[(place + itemsPerUnit / 2) % itemsPerUnit];
+    writeUnitFileWithTail(console.fileSystem(), unitFileName(unit.unitText), rotated,
+                          unit.bytesAfterItems);
     state.fileContext = FileContext::None;
-    console.close();
 }
 
 }  // namespace vek

@@ -2,11 +2,18 @@
 #include "drill/lesson/lesson_fixture.hpp"
 #include "drill/lesson/unit_loading.hpp"
 #include "drill/lesson/unit_saving.hpp"
+#include "support/failure_of.hpp"
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 
 namespace vek {
 namespace {
 
+using test::failureOf;
 using test::fileOf;
+using test::FileOperation;
 using test::madeUpUnit;
 using test::rotated;
 
@@ -66,20 +73,31 @@ TEST_F(UnitFileTest, LinesAreReadAndWrittenBackByteForByte)
     EXPECT_EQ(workDir.readFile("FR8.DAT"), fileOf(rotated(lines)));
 }
 
-TEST_F(UnitFileTest, LinesAfterTheSixtiethGoBackUnchangedAfterTheRotatedOnes)
+TEST_F(UnitFileTest, TheBytesAfterTheSixtiethLineGoBackUnchangedAfterTheRotatedOnes)
 {
     const auto lines = madeUpUnit("A");
     std::vector<std::string> tail = {"a note for the editor", "", "  \"kept\", as it is  "};
     while (lines.size() + tail.size() < 10000)
         tail.push_back("line " + std::to_string(lines.size() + tail.size() + 1));
-    std::string bytes = fileOf(lines) + fileOf(tail);
-    bytes.resize(bytes.size() - 2);  // the last line without its line end
-    workDir.writeFile("FR4.DAT", bytes);
-
-    loadUnit(console, state, "4");
-    EXPECT_EQ(state.unit.items[19].phonetic, "A20p");
-    saveRotatedUnit(console, state);
-    EXPECT_EQ(workDir.readFile("FR4.DAT"), fileOf(rotated(lines)) + fileOf(tail));
+    const std::string longTail = fileOf(tail);
+    struct Case {
+        std::string stored;  // after the 60th line
+        std::string kept;
+    };
+    const Case cases[] = {
+        {longTail, longTail},
+        {longTail.substr(0, longTail.size() - 2), longTail.substr(0, longTail.size() - 2)},
+        {"lf only\nlone\rreturn\r\n\n", "lf only\nlone\rreturn\r\n\n"},
+        {"before the mark\r\n\x1a after it", "before the mark\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.substr(0, 20));
+        workDir.writeFile("FR4.DAT", fileOf(lines) + c.stored);
+        loadUnit(console, state, "4");
+        EXPECT_EQ(state.unit.items[19].phonetic, "A20p");
+        saveRotatedUnit(console, state);
+        EXPECT_EQ(workDir.readFile("FR4.DAT"), fileOf(rotated(lines)) + c.kept);
+    }
 }
 
 TEST_F(UnitFileTest, ALastLineWithoutLineEndLoadsAndIsWrittenBackEnded)
@@ -91,7 +109,7 @@ TEST_F(UnitFileTest, ALastLineWithoutLineEndLoadsAndIsWrittenBackEnded)
 
     loadUnit(console, state, "3");
     EXPECT_EQ(state.unit.items[19].phonetic, "A20p");
-    EXPECT_TRUE(state.unit.linesAfterItems.empty());
+    EXPECT_TRUE(state.unit.bytesAfterItems.empty());
     saveRotatedUnit(console, state);
     EXPECT_EQ(workDir.readFile("FR3.DAT"), fileOf(rotated(lines)));
 }
@@ -163,6 +181,47 @@ TEST_F(UnitFileTest, AFileThatEndsInsideAnItemOrHoldsAHugeLineIsDamaged)
         }
         EXPECT_EQ(state.fileContext, FileContext::ReadingUnit);
         EXPECT_EQ(workDir.readFile("FR3.DAT"), bytes);
+    }
+}
+
+// The failure screens tell a missing file from everything else: a file the
+// system will not give, a folder, a folder that will not list.
+TEST_F(UnitFileTest, AUnitThatCannotBeReadFailsAsMissingOrAsBadData)
+{
+    struct Case {
+        const char* what;
+        std::optional<FileOperation> failing;
+        int error;
+        bool asFolder;
+        std::string_view typed;
+        FailureKind kind;
+    };
+    const Case cases[] = {
+        {"gone before it opened", FileOperation::OpenForReading, ENOENT, false, "3",
+         FailureKind::NotFound},
+        {"no permission", FileOperation::OpenForReading, EACCES, false, "3", FailureKind::Other},
+        {"a failing disk", FileOperation::Read, EIO, false, "3", FailureKind::Other},
+        {"no status", FileOperation::StatusOf, EIO, false, "3", FailureKind::Other},
+        {"a folder of that name", std::nullopt, 0, true, "3", FailureKind::Other},
+        {"no exact name, no listing", FileOperation::ListNames, EIO, false, "03",
+         FailureKind::Other},
+        {"no such unit", std::nullopt, 0, false, "4", FailureKind::NotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkDir caseDir;
+        test::LessonConsole caseConsole;
+        DrillState caseState;
+        caseState.unit.unitText = "9";
+        if (c.asFolder)
+            std::filesystem::create_directory("FR3.DAT");
+        else
+            caseDir.writeFile("FR3.DAT", fileOf(madeUpUnit("A")));
+        if (c.failing) caseConsole.files.failAt(*c.failing, c.error);
+
+        EXPECT_EQ(failureOf([&] { loadUnit(caseConsole, caseState, c.typed); }), c.kind);
+        EXPECT_EQ(caseState.fileContext, FileContext::ReadingUnit);
+        EXPECT_EQ(caseState.unit.unitText, "9");  // nothing of a unit half read
     }
 }
 
