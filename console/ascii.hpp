@@ -1,17 +1,50 @@
 #pragma once
 
+#include <string_view>
+
 namespace vek {
 
-// Byte tests that do not depend on the locale, for file names, numbers and
-// program names: only the ASCII digits and letters count.
+// Byte tests that do not depend on the locale, for file names, numbers, program
+// names and the names of other tools' formats: only the ASCII digits and
+// letters count. The drill sets the locale from the environment, where the
+// C library's tests would take code-page or UTF-8 bytes for letters.
 constexpr bool isAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
+constexpr bool isAsciiHexDigit(char c)
+{
+    return isAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+constexpr bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr bool isAsciiLetterOrDigit(char c)
+{
+    return isAsciiLetter(c) || isAsciiDigit(c);
+}
+
 constexpr char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr char upperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Equal but for the letter case of ASCII letters; every other byte as it is.
+constexpr bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    return true;
 }
 
 }  // namespace vek

@@ -17,13 +17,6 @@ constexpr std::size_t temporaryTailLength = 6;
 constexpr std::string_view temporaryLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lowerAscii(x) == lowerAscii(y);
-           });
-}
-
 bool isLetterOrDigit(char c)
 {
     return temporaryLetters.find(c) != std::string_view::npos;
@@ -41,7 +34,7 @@ bool isUsableName(std::string_view name)
 bool isTemporaryName(std::string_view name)
 {
     return name.size() == temporaryPrefix.size() + temporaryTailLength &&
-           equalIgnoringCase(name.substr(0, temporaryPrefix.size()), temporaryPrefix) &&
+           equalIgnoringAsciiCase(name.substr(0, temporaryPrefix.size()), temporaryPrefix) &&
            std::all_of(name.begin() + temporaryPrefix.size(), name.end(), isLetterOrDigit);
 }
 
@@ -68,7 +61,7 @@ std::optional<std::string> findName(FileSystem& fileSystem, std::string_view nam
     if (listing.failed()) throw RunFailure(FailureKind::Other);
     std::optional<std::string> found;
     for (const std::string& entry : listing.value) {
-        if (!isUsableName(entry) || !equalIgnoringCase(entry, name)) continue;
+        if (!isUsableName(entry) || !equalIgnoringAsciiCase(entry, name)) continue;
         // Several spellings of one name: take the same one every time.
         if (!found || entry < *found) found = entry;
     }

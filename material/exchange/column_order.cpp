@@ -1,8 +1,9 @@
 #include "material/exchange/column_order.hpp"
 
+#include "console/ascii.hpp"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace vek {
 
@@ -66,9 +67,8 @@ constexpr auto roleNames = std::to_array<RoleName>({
 std::string lowerCase(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    // The capitals of the French names above, which tolower leaves alone.
+    std::transform(lower.begin(), lower.end(), lower.begin(), lowerAscii);
+    // The capitals of the French names above, which lowerAscii leaves alone.
     for (const auto& [upper, lowerForm] :
          {std::pair<std::string_view, std::string_view>{"\xC3\x87", "\xC3\xA7"},
           {"\xC3\x89", "\xC3\xA9"}}) {
@@ -129,7 +129,7 @@ std::optional<ColumnOrder> columnOrderFrom(std::string_view text)
     ColumnOrder order;
     for (const char c : text) {
         if (c == ' ' || c == ',') continue;
-        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const char letter = lowerAscii(c);
         const auto known =
             std::find_if(roleLetters.begin(), roleLetters.end(),
                          [letter](const RoleLetter& r) { return r.letter == letter; });

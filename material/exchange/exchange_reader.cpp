@@ -1,12 +1,12 @@
 #include "material/exchange/exchange_reader.hpp"
 
+#include "console/ascii.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/field_text.hpp"
 #include "material/exchange/utf8_text.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -42,8 +42,7 @@ constexpr int linesForTheGuess = 10;
 std::string lowerCase(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), lowerAscii);
     return lower;
 }
 

@@ -1,10 +1,10 @@
 #include "material/exchange/field_text.hpp"
 
+#include "console/ascii.hpp"
 #include "console/cp437.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 namespace vek {
@@ -69,12 +69,12 @@ std::optional<Reference> numericReference(std::string_view text)
     unsigned long value = 0;
     const std::size_t firstDigit = at;
     while (at < text.size() && at < longestReference) {
-        const unsigned char c = static_cast<unsigned char>(text[at]);
+        const char c = text[at];
         int digit = -1;
-        if (std::isdigit(c))
+        if (isAsciiDigit(c))
             digit = c - '0';
-        else if (hex && std::isxdigit(c))
-            digit = std::tolower(c) - 'a' + 10;
+        else if (hex && isAsciiHexDigit(c))
+            digit = lowerAscii(c) - 'a' + 10;
         if (digit < 0) break;
         value = value * (hex ? 16u : 10u) + static_cast<unsigned long>(digit);
         ++at;
@@ -108,15 +108,14 @@ std::optional<Tag> tagAt(std::string_view text)
     if (text.size() < 3) return std::nullopt;
     std::size_t at = 1;
     if (text[at] == '/') ++at;
-    if (text[at] != '!' && !std::isalpha(static_cast<unsigned char>(text[at]))) return std::nullopt;
+    if (text[at] != '!' && !isAsciiLetter(text[at])) return std::nullopt;
     const std::size_t end = text.find('>', at);
     if (end == std::string_view::npos) return std::nullopt;
     std::size_t nameEnd = at;
-    while (nameEnd < end && std::isalnum(static_cast<unsigned char>(text[nameEnd])))
+    while (nameEnd < end && isAsciiLetterOrDigit(text[nameEnd]))
         ++nameEnd;
     std::string name(text.substr(at, nameEnd - at));
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(), lowerAscii);
     const bool breaks =
         std::find(breakingTags.begin(), breakingTags.end(), name) != breakingTags.end();
     const bool known =

@@ -1,5 +1,6 @@
 #include "material/exchange/import_plan.hpp"
 
+#include "console/ascii.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
 #include "console/text_file.hpp"
@@ -63,8 +64,7 @@ void addSameFrenchWarnings(ImportPlan& plan)
 std::optional<int> firstUnitNumber(std::string_view text)
 {
     text = trimmed(text);
-    if (text.empty() || text.size() > 3 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), isAsciiDigit))
         return std::nullopt;
     int number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);

@@ -1,5 +1,6 @@
 #include "material/progress/pass_log.hpp"
 
+#include "console/ascii.hpp"
 #include "console/cp437.hpp"
 #include "material/exchange/utf8_text.hpp"
 
@@ -39,11 +40,6 @@ std::optional<std::string> cp437FromUtf8(std::string_view utf8)
     return text;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 int twoDigits(std::string_view text, std::size_t at)
 {
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
@@ -57,7 +53,7 @@ bool isLocalTime(std::string_view text)
     if (text.size() != shape.size()) return false;
     for (std::size_t i = 0; i < shape.size(); ++i) {
         const char c = text[i];
-        const bool fits = shape[i] == 'd'   ? isDigit(c)
+        const bool fits = shape[i] == 'd'   ? isAsciiDigit(c)
                           : shape[i] == '+' ? (c == '+' || c == '-')
                                             : c == shape[i];
         if (!fits) return false;
@@ -76,7 +72,7 @@ std::optional<int> countFrom(std::string_view text)
     if (text.empty() || text.size() > 2) return std::nullopt;
     int value = 0;
     for (const char c : text) {
-        if (!isDigit(c)) return std::nullopt;
+        if (!isAsciiDigit(c)) return std::nullopt;
         value = value * 10 + (c - '0');
     }
     if (value > mostPerPass) return std::nullopt;

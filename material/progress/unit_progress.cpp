@@ -1,9 +1,9 @@
 #include "material/progress/unit_progress.hpp"
 
+#include "console/ascii.hpp"
 #include "console/numbers.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -15,13 +15,13 @@ std::string foldedCase(std::string_view name)
 {
     std::string folded(name);
     for (char& c : folded)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = upperAscii(c);
     return folded;
 }
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    return foldedCase(a) == foldedCase(b);
+    return equalIgnoringAsciiCase(a, b);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "material/rules/folder_check.hpp"
 
+#include "console/ascii.hpp"
 #include "console/file_system.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
@@ -10,7 +11,6 @@
 #include "material/unit/unit_file_io.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,21 +23,14 @@ namespace {
 
 constexpr int unitsPerSet = 20;
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The text between the prefix and the suffix, when the name has both.
 std::optional<std::string> middleOf(std::string_view name, std::string_view prefix,
                                     std::string_view suffix)
 {
     if (name.size() <= prefix.size() + suffix.size()) return std::nullopt;
-    if (!equalsIgnoringCase(name.substr(0, prefix.size()), prefix)) return std::nullopt;
-    if (!equalsIgnoringCase(name.substr(name.size() - suffix.size()), suffix)) return std::nullopt;
+    if (!equalIgnoringAsciiCase(name.substr(0, prefix.size()), prefix)) return std::nullopt;
+    if (!equalIgnoringAsciiCase(name.substr(name.size() - suffix.size()), suffix))
+        return std::nullopt;
     return std::string(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
 }
 

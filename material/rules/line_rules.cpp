@@ -1,5 +1,6 @@
 #include "material/rules/line_rules.hpp"
 
+#include "console/ascii.hpp"
 #include "material/answers/answer_matching.hpp"
 
 #include <string>
@@ -19,11 +20,6 @@ std::optional<std::string> plainMarkerPair(std::string_view text)
                 return "holds " + std::string{code.letter, code.marker} + " (typed, it gives " +
                        code.accented + ")";
     return std::nullopt;
-}
-
-bool isLetter(unsigned char byte)
-{
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
 }
 
 bool isControl(unsigned char byte)
@@ -63,7 +59,7 @@ std::optional<std::size_t> firstSignOutsideKey(std::string_view phonetic)
     for (std::size_t i = 0; i < phonetic.size(); ++i) {
         const auto byte = static_cast<unsigned char>(phonetic[i]);
         const char previous = i > 0 ? phonetic[i - 1] : '\0';
-        if (isLetter(byte) || isControl(byte)) continue;
+        if (isAsciiLetter(phonetic[i]) || isControl(byte)) continue;
         if (punctuation.find(static_cast<char>(byte)) != std::string_view::npos) continue;
         if (byte == '0' && previous == 'E') continue;
         if (byte == nasalMark && std::string_view("aeho").find(previous) != std::string_view::npos)
