@@ -9,6 +9,7 @@
 #include "drill/frame/main_menu.hpp"
 #include "drill/frame/title_screen.hpp"
 #include "drill/lesson/structure_screen.hpp"
+#include "drill/lesson/unit_prompt.hpp"
 #include "drill/parameters/parameter_screens.hpp"
 #include "drill/parameters/settings_file.hpp"
 #include "drill/state/drill_state.hpp"
@@ -39,9 +40,9 @@ NextScreen runScreen(NextScreen screen, Console& console, DrillState& state)
     case NextScreen::Lessons:
         return showStructureScreen(console, state);
     case NextScreen::SetNumberPrompt:
-        return resumeAtSetNumberPrompt(console, state);
+        return askSetNumber(console, state);
     case NextScreen::UnitNumberPrompt:
-        return resumeAtUnitNumberPrompt(console, state);
+        return askUnitNumber(console, state);
     case NextScreen::Parameters:
         runParameterScreens(console, state);
         return NextScreen::MainMenu;
@@ -52,7 +53,7 @@ NextScreen runScreen(NextScreen screen, Console& console, DrillState& state)
         runEditorMenu(console, state);
         return NextScreen::MainMenu;
     }
-    // Not built yet: back to the menu.
+    // Every screen has its case above; the menu is the safe place for any other value.
     console.clearScreen();
     return NextScreen::MainMenu;
 }

@@ -6,12 +6,13 @@
 #include "drill/lesson/unit_saving.hpp"
 #include "drill/rewards/serenade.hpp"
 #include "drill/state/drill_state.hpp"
+#include "material/unit/unit_item.hpp"
 
 namespace vek {
 
 namespace {
 
-constexpr float itemsPerPass = 20;
+constexpr auto itemsPerPass = static_cast<float>(itemsPerUnit);
 
 void runPass(Console& console, DrillState& state)
 {

@@ -33,6 +33,8 @@ constexpr std::string_view directLine =
 constexpr std::string_view setPrompt =
     "                       For Unit Titles Enter a Set Number  ";
 
+}  // namespace
+
 NextScreen askSetNumber(Console& console, DrillState& state)
 {
     for (;;) {  // asked again on the next row, with no message
@@ -47,8 +49,6 @@ NextScreen askSetNumber(Console& console, DrillState& state)
     }
 }
 
-}  // namespace
-
 NextScreen showStructureScreen(Console& console, DrillState& state)
 {
     console.clearScreen();
@@ -62,16 +62,6 @@ NextScreen showStructureScreen(Console& console, DrillState& state)
     console.printLine(noTitleListsLine);
     console.printLine(directLine);
     return askSetNumber(console, state);
-}
-
-NextScreen resumeAtSetNumberPrompt(Console& console, DrillState& state)
-{
-    return askSetNumber(console, state);
-}
-
-NextScreen resumeAtUnitNumberPrompt(Console& console, DrillState& state)
-{
-    return askUnitNumber(console, state);
 }
 
 }  // namespace vek

@@ -11,9 +11,9 @@ struct DrillState;
 // then the lesson. Names the screen that follows (the main menu at the end).
 NextScreen showStructureScreen(Console& console, DrillState& state);
 
-// Where the recovery resumes after a missing title list or unit: on the
-// current screen, below its message.
-NextScreen resumeAtSetNumberPrompt(Console& console, DrillState& state);
-NextScreen resumeAtUnitNumberPrompt(Console& console, DrillState& state);
+// Asks for a set number on the current screen until one is at least 1 (ENTER
+// goes to the unit prompt), then shows that set's title list. The recovery
+// comes back here, below its message, after a missing title list.
+NextScreen askSetNumber(Console& console, DrillState& state);
 
 }  // namespace vek

@@ -27,9 +27,10 @@ NextScreen showTitleList(Console& console, DrillState& state)
     // Titles that are to line up carry their own blanks; a long row wraps and
     // pushes the later ones down.
     const auto& titles = state.titleList.titles;
-    for (std::size_t k = 0; k < 10; ++k)
+    const std::size_t rows = titles.size() / 2;  // two columns
+    for (std::size_t k = 0; k < rows; ++k)
         console.printLine(std::string(rowLead) + titles[k] + std::string(columnGap) +
-                          titles[k + 10]);
+                          titles[k + rows]);
     return askUnitNumber(console, state);
 }
 

@@ -8,7 +8,8 @@ class Console;
 struct DrillState;
 
 // Asks for the unit number on the current screen until it is at least 1, loads
-// that unit and runs the lesson; the main menu follows.
+// that unit and runs the lesson; the main menu follows. The recovery comes back
+// here, below its message, after a missing unit.
 NextScreen askUnitNumber(Console& console, DrillState& state);
 
 }  // namespace vek

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "material/unit/unit_item.hpp"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@ struct LessonState {
     float praiseNumber = 0;
     // For the log: the last wrong answer (normalised) of each item that has
     // not scored in this pass.
-    std::array<std::optional<std::string>, 20> wrongAnswers;
+    std::array<std::optional<std::string>, itemsPerUnit> wrongAnswers;
 };
 
 }  // namespace vek

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "material/unit/title_list_file.hpp"
 
 namespace vek {
 
 // The titles of the last title list read; places a shorter list did not reach
 // keep the titles of an earlier one.
 struct TitleList {
-    std::array<std::string, 20> titles;
+    TitlePlaces titles;
 };
 
 }  // namespace vek
