@@ -12,18 +12,11 @@ namespace vek {
 
 namespace {
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lowerAscii(x) == lowerAscii(y);
-           });
-}
-
 bool hasEnds(std::string_view name, std::string_view prefix, std::string_view suffix)
 {
     return name.size() >= prefix.size() + suffix.size() &&
-           equalIgnoringCase(name.substr(0, prefix.size()), prefix) &&
-           equalIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
+           equalIgnoringAsciiCase(name.substr(0, prefix.size()), prefix) &&
+           equalIgnoringAsciiCase(name.substr(name.size() - suffix.size()), suffix);
 }
 
 }  // namespace
@@ -43,8 +36,9 @@ bool isDrillFileName(std::string_view nameOrPath)
     const std::string_view name = lastPartOf(nameOrPath);
     const std::array<std::string_view, 4> fixed = {"Vek.dat", "GO.DAT", passLogName, coachFileName};
     return hasEnds(name, "FR", ".DAT") || hasEnds(name, "set", ".FRN") ||
-           std::any_of(fixed.begin(), fixed.end(),
-                       [&](std::string_view drill) { return equalIgnoringCase(name, drill); }) ||
+           std::any_of(
+               fixed.begin(), fixed.end(),
+               [&](std::string_view drill) { return equalIgnoringAsciiCase(name, drill); }) ||
            isTemporaryName(name);
 }
 

@@ -1,10 +1,10 @@
 #include "material/exchange/exchange_writer.hpp"
 
+#include "console/ascii.hpp"
 #include "console/cp437.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/field_text.hpp"
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -51,11 +51,7 @@ bool isBlanks(std::string_view text)
 // An older export's first line, "tags:" in any case.
 bool startsTagsHeader(std::string_view field)
 {
-    if (field.size() < 5) return false;
-    std::string start(field.substr(0, 5));
-    for (char& c : start)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return start == "tags:";
+    return field.size() >= 5 && equalIgnoringAsciiCase(field.substr(0, 5), "tags:");
 }
 
 }  // namespace
