@@ -121,8 +121,9 @@ std::string placeTitle(const EditedList& list, std::size_t index)
         std::string(placeTitleLead) + std::to_string(index + 1) + " of " + list.fileName;
     const float set = numericValueOrInfinity(list.setText);
     if (set == std::floor(set) && set <= 5000)
-        title += std::string(placeUnitLead) +
-                 std::to_string(static_cast<long>(set - 1) * 20 + static_cast<long>(index) + 1);
+        title +=
+            std::string(placeUnitLead) +
+            std::to_string(static_cast<long>(set - 1) * unitsPerSet + static_cast<long>(index) + 1);
     return title;
 }
 

@@ -18,7 +18,6 @@ namespace vek {
 class FileSystem;
 
 inline constexpr int lastUnitNumber = 100;
-inline constexpr int unitsPerSet = 20;
 
 // The number of the first unit of an import: digits only, 1 to 100.
 std::optional<int> firstUnitNumber(std::string_view text);

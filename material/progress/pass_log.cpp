@@ -3,6 +3,7 @@
 #include "console/ascii.hpp"
 #include "console/cp437.hpp"
 #include "material/exchange/utf8_text.hpp"
+#include "material/unit/unit_item.hpp"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,7 @@ constexpr std::array<std::string_view, 9> columns = {
     "time", "unit", "direction", "score", "missed", "item", "french", "expected", "typed"};
 constexpr std::string_view englishToFrench = "E";
 constexpr std::string_view frenchToEnglish = "F";
-constexpr int mostPerPass = 20;
+constexpr int mostPerPass = static_cast<int>(itemsPerUnit);
 
 std::string utf8FromCp437(std::string_view text)
 {

@@ -6,6 +6,7 @@
 #include "material/file_names.hpp"
 #include "material/progress/pass_log.hpp"
 #include "material/progress/progress_table.hpp"
+#include "material/unit/title_list_file.hpp"
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ constexpr std::size_t maxLogBytes = 64 * 1024 * 1024;
 // columns; beside a number column of our own it would stand twice.
 std::string withoutOwnNumber(std::string_view title, int set, std::size_t place)
 {
-    const std::string number = std::to_string((set - 1) * 20 + static_cast<int>(place) + 1);
+    const std::string number =
+        std::to_string((set - 1) * unitsPerSet + static_cast<int>(place) + 1);
     const std::size_t start = title.find_first_not_of(' ');
     if (start == std::string_view::npos) return {};
     std::string_view rest = title.substr(start);

@@ -2,6 +2,7 @@
 
 #include "material/progress/local_time.hpp"
 #include "material/progress/score_chart.hpp"
+#include "material/unit/title_list_file.hpp"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@ constexpr std::size_t figureWidth = 6;
 constexpr std::size_t missedFrenchWidth = 34;
 constexpr std::size_t missedTypedWidth = 32;
 constexpr std::string_view neverDrilled = "never drilled";
-constexpr int unitsPerSet = 20;
 constexpr int setCount = 5;
 
 std::string fitted(std::string_view text, std::size_t width)

@@ -21,8 +21,6 @@ namespace vek {
 
 namespace {
 
-constexpr int unitsPerSet = 20;
-
 // The text between the prefix and the suffix, when the name has both.
 std::optional<std::string> middleOf(std::string_view name, std::string_view prefix,
                                     std::string_view suffix)

@@ -25,7 +25,7 @@ TitleReading readTitleFile(FileSystem& fileSystem, std::string_view fileName)
             ++reading.placesRead;
             if (file.atEnd()) break;
         }
-        reading.moreThan20 = reading.placesRead == itemsPerUnit && !file.atEnd();
+        reading.moreThan20 = reading.placesRead == reading.titles.size() && !file.atEnd();
         file.close();
         reading.readToEnd = true;
     } catch (const RunFailure&) {

@@ -13,11 +13,13 @@ namespace vek {
 class FileSystem;
 class StagedFile;
 
-using TitlePlaces = std::array<std::string, itemsPerUnit>;
+// A set is 20 units, and its title list has a place for the title of each.
+inline constexpr int unitsPerSet = 20;
+using TitlePlaces = std::array<std::string, unitsPerSet>;
 
 // A title list file as the drill reads it: a field a place, at most 20, until
-// the data ends. Reading never fails; fieldCount says how many fields there were
-// (21 meaning more than 20: the rest are never read).
+// the data ends. Reading never fails; placesRead says how many places the
+// fields filled, moreThan20 that more followed (they are never read).
 struct TitleReading {
     bool found = false;
     TitlePlaces titles;
