@@ -163,13 +163,17 @@ TEST_F(UnitFileTest, AFileThatEndsInsideAnItemOrHoldsAHugeLineIsDamaged)
     const auto full = madeUpUnit("A");
     const std::vector<std::string> fiftyNine(full.begin(), full.end() - 1);
     const std::string hugeLine(1 << 20, 'w');
+    std::string manyMegabytes = fileOf(full);
+    while (manyMegabytes.size() <= (17u << 20))
+        manyMegabytes += "a short line after the items\r\n";
     // A tail that cannot be read fails the load: the write-back would lose it.
     const std::string cases[] = {"",
                                  "\x1a",
                                  fileOf({"one", "two", "three", "four"}),
                                  fileOf(fiftyNine),
                                  fileOf({"one", hugeLine, "three"}),
-                                 fileOf(full) + fileOf({hugeLine})};
+                                 fileOf(full) + fileOf({hugeLine}),
+                                 manyMegabytes};
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes.size());
         workDir.writeFile("FR3.DAT", bytes);

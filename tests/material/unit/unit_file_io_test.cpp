@@ -65,6 +65,21 @@ TEST_F(UnitFileIoTest, TellsAProperUnitFromWhatCouldBeReadOfAnotherFile)
     }
 }
 
+// A file of short lines with no end (a log, a disk image) is read no further
+// than far beyond any unit, and is none: a write-back would cut it short.
+TEST_F(UnitFileIoTest, AFileOfManyMegabytesIsReadNoFurtherAndIsNoUnit)
+{
+    std::string bytes = linesOf(60);
+    while (bytes.size() <= (17u << 20))
+        bytes += "a short line after the items\r\n";
+    workDir.writeFile("FR5.DAT", bytes);
+    const UnitReading reading = readUnitFile(disk, "FR5.DAT");
+    EXPECT_TRUE(reading.found);
+    EXPECT_FALSE(reading.readToEnd);
+    EXPECT_FALSE(reading.isProperUnit());
+    EXPECT_EQ(reading.items[19].phonetic, "line 60");
+}
+
 TEST_F(UnitFileIoTest, KeepsWhatCameBeforeTheTroubleInItsPlaces)
 {
     workDir.writeFile("FR5.DAT", linesOf(7) + std::string(1 << 20, 'a'));
