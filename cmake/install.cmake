@@ -63,7 +63,7 @@ if(VEK_DPKG_SHLIBDEPS)
 else()
   # vek-tool keeps the shared C++ runtime.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "bash, libc6, libncursesw6, libtinfo6, libcsv3, libstdc++6, libgcc-s1")
+      "bash, libc6, libncursesw6, libtinfo6, libstdc++6, libgcc-s1")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2")
 include(CPack)

@@ -2,12 +2,12 @@
 
 #include "cli/tool.hpp"
 #include "console/posix_file_system.hpp"
+#include "support/folder_names.hpp"
 #include "support/temp_work_dir.hpp"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,13 +30,7 @@ class CliTest : public ::testing::Test {
     // The data folder as the messages name it (the tests' home is elsewhere).
     static std::string folder() { return std::filesystem::current_path().string(); }
 
-    std::set<std::string> names() const
-    {
-        std::set<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(workDir.path()))
-            found.insert(entry.path().filename().string());
-        return found;
-    }
+    std::vector<std::string> names() const { return namesIn(workDir.path()); }
 
     void copyBundled(std::string_view prefix) const
     {

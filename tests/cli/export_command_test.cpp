@@ -83,7 +83,7 @@ TEST_F(ExportCommandTest, RefusesWithoutWriting)
         EXPECT_EQ(run(c.arguments), c.status);
         EXPECT_TRUE(err.str().starts_with(c.message)) << err.str();
         EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(names(), (std::set<std::string>{"FR1.DAT", "FR9.DAT", "taken.txt"}));
+        EXPECT_EQ(names(), (std::vector<std::string>{"FR1.DAT", "FR9.DAT", "taken.txt"}));
         EXPECT_EQ(workDir.readFile("taken.txt"), "mine");
     }
 }
@@ -100,7 +100,7 @@ TEST_F(ExportCommandTest, TheFileGoesWhereThePathPointsFromTheCallersFolder)
     EXPECT_TRUE(workDir.readFile("elsewhere/deeper/unit1.txt").starts_with("Bonjour\t"));
     EXPECT_EQ(runFrom(caller, {"export", "1", "../up.txt"}), 0) << err.str();
     EXPECT_EQ(runFrom(caller, {"export", "1", folder() + "/full.txt"}), 0) << err.str();
-    EXPECT_EQ(names(), (std::set<std::string>{"FR1.DAT", "elsewhere", "full.txt"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"FR1.DAT", "elsewhere", "full.txt"}));
     EXPECT_TRUE(std::filesystem::exists("elsewhere/up.txt"));
     // A unit file of the caller's folder is still none of the data folder's.
     EXPECT_EQ(runFrom(caller, {"export", "1", "FR1.DAT", "--yes"}), 1);
@@ -124,7 +124,7 @@ TEST_F(ExportCommandTest, AFailedSaveSaysTheOldFileIsKeptOnlyWhenThereIsOne)
         EXPECT_EQ(err.str(), expected);
     }
     EXPECT_EQ(quiet.str(), "");
-    EXPECT_EQ(names(), (std::set<std::string>{"FR1.DAT", "old.txt"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"FR1.DAT", "old.txt"}));
 }
 
 }  // namespace

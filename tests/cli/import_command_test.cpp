@@ -122,7 +122,7 @@ TEST_F(ImportCommandTest, RefusesBeforeAnythingIsWritten)
         EXPECT_EQ(run(arguments), c.status);
         EXPECT_TRUE(err.str().starts_with(c.message)) << err.str();
         EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(names(), std::set<std::string>{"list.txt"});
+        EXPECT_EQ(names(), std::vector<std::string>{"list.txt"});
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(ImportCommandTest, AHugeFileIsRefusedByItsSize)
     EXPECT_EQ(run({"import", "big.txt", "21"}), 1);
     EXPECT_EQ(err.str(), "big.txt: the file holds 100 MB (104857600 bytes), more than the 16 MB an "
                          "import takes\n");
-    EXPECT_EQ(names(), std::set<std::string>{"big.txt"});
+    EXPECT_EQ(names(), std::vector<std::string>{"big.txt"});
 }
 
 TEST_F(ImportCommandTest, AnExistingUnitIsReplacedOnlyWithYes)
@@ -149,7 +149,7 @@ TEST_F(ImportCommandTest, AnExistingUnitIsReplacedOnlyWithYes)
                              ": the unit exists; --yes replaces it\n"
                              "vek import: nothing written\n");
     EXPECT_EQ(workDir.readFile("FR20.DAT"), old);
-    EXPECT_FALSE(names().count("FR19.DAT"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"FR2.DAT", "FR20.DAT", "words.txt"}));
 
     EXPECT_EQ(run({"import", "words.txt", "19", "-y"}), 0) << err.str();
     EXPECT_EQ(out.str(), "words.txt: 25 items into FR19.DAT to FR20.DAT in " + folder() +
@@ -183,7 +183,7 @@ TEST_F(ImportCommandTest, UnitsAcrossTwoSetsGetNoTitles)
 {
     workDir.writeFile("words.txt", wordList(30));
     EXPECT_EQ(run({"import", "words.txt", "40"}), 0) << err.str();
-    EXPECT_EQ(names(), (std::set<std::string>{"words.txt", "FR40.DAT", "FR41.DAT"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"FR40.DAT", "FR41.DAT", "words.txt"}));
 }
 
 TEST_F(ImportCommandTest, LinesTheRulesFlagAreListedWithBothLines)
@@ -222,7 +222,7 @@ TEST_F(ImportCommandTest, AFullDiskOnTheWayWritesNothing)
             << err.str();
         EXPECT_EQ(err.str().find("old file"), std::string::npos) << err.str();
         EXPECT_EQ(faulty.count(FileOperation::Rename), 0u);
-        EXPECT_EQ(names(), (std::set<std::string>{"FR2.DAT", "FR20.DAT", "words.txt"}));
+        EXPECT_EQ(names(), (std::vector<std::string>{"FR2.DAT", "FR20.DAT", "words.txt"}));
         EXPECT_EQ(workDir.readFile("FR20.DAT"), old);
     }
 }
@@ -239,7 +239,7 @@ TEST_F(ImportCommandTest, ARenameThatFailsNamesWhatWasWritten)
     EXPECT_EQ(err.str(), "FR22.DAT in " + folder() +
                              ": could not be written (a full or write-protected disk, or a "
                              "read-only file); FR21.DAT was written, not FR22.DAT and set2.FRN\n");
-    EXPECT_EQ(names(), (std::set<std::string>{"words.txt", "FR21.DAT"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"FR21.DAT", "words.txt"}));
     EXPECT_EQ(unitLines("FR21.DAT").size(), 60u);
 }
 
@@ -258,7 +258,7 @@ TEST_F(ImportCommandTest, TheListIsReadFromWhereThePathPoints)
         EXPECT_EQ(runFrom(caller, {"import", typed, "21", "--yes"}), 0) << err.str();
         EXPECT_TRUE(out.str().starts_with(typed + ": 3 items into FR21.DAT in " + folder() + "\n"))
             << out.str();
-        EXPECT_EQ(names(), (std::set<std::string>{"home", "FR21.DAT", "set2.FRN"}));
+        EXPECT_EQ(names(), (std::vector<std::string>{"FR21.DAT", "home", "set2.FRN"}));
     }
     EXPECT_EQ(runFrom(downloads, {"import", "lost.txt", "21"}), 1);
     EXPECT_EQ(err.str(), "lost.txt: there is no such file\n");

@@ -85,7 +85,7 @@ TEST_F(ToolTest, CommandLineWords)
         EXPECT_TRUE(speaks.starts_with(c.start)) << speaks;
         EXPECT_EQ(silent, "");
         if (c.status != 0) {
-            EXPECT_EQ(names(), (std::set<std::string>{"FR21.DAT", "w.txt"}));
+            EXPECT_EQ(names(), (std::vector<std::string>{"FR21.DAT", "w.txt"}));
         }
     }
     EXPECT_EQ(unitLines("FR21.DAT")[1], "le mot");

@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 #include "console/run_failure.hpp"
+#include "support/failure_of.hpp"
 #include "support/screen_rows.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
@@ -9,6 +10,7 @@
 namespace vek {
 namespace {
 
+using test::failureOf;
 using test::trimmed;
 
 class ConsoleTest : public ::testing::Test {
@@ -107,12 +109,7 @@ TEST_F(ConsoleTest, ColoursAndPlacesOutsideTheScreenAreFailures)
     const std::pair<float, float> refused[] = {{8, 0}, {-1, 0}, {0, 8}, {1.5f, 0}, {0, 1e30f}};
     for (const auto& [front, back] : refused) {
         SCOPED_TRACE(std::to_string(front) + " on " + std::to_string(back));
-        try {
-            console.setColors(front, back);
-            ADD_FAILURE();
-        } catch (const RunFailure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::Other);
-        }
+        EXPECT_EQ(failureOf([&] { console.setColors(front, back); }), FailureKind::Other);
     }
     EXPECT_THROW(console.locate(26, 1), RunFailure);
     console.setWidth(40);
@@ -156,12 +153,7 @@ TEST_F(ConsoleTest, ARefusedKeyRingsTheBellAndPutsNothingInTheLine)
 
 TEST_F(ConsoleTest, AMissingProgramIsNotFoundAndTheProgramGoesOn)
 {
-    try {
-        console.runProgram("QUILMAR");
-        ADD_FAILURE();
-    } catch (const RunFailure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::NotFound);
-    }
+    EXPECT_EQ(failureOf([&] { console.runProgram("QUILMAR"); }), FailureKind::NotFound);
     EXPECT_EQ(console.terminal.handOvers, 0);
 
     console.launcher.programs.insert("QUILMAR");

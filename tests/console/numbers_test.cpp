@@ -1,5 +1,6 @@
 #include "console/numbers.hpp"
 #include "console/run_failure.hpp"
+#include "support/failure_of.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -34,12 +35,7 @@ TEST(NumericValue, ANumberBeyondSinglePrecisionIsAFailure)
     for (const std::string_view text :
          {"1e39", "-1e400", "99999999999999999999999999999999999999999"}) {
         SCOPED_TRACE(std::string(text));
-        try {
-            numericValue(text);
-            ADD_FAILURE() << "no failure";
-        } catch (const RunFailure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::Other);
-        }
+        EXPECT_EQ(test::failureOf([&] { numericValue(text); }), FailureKind::Other);
     }
     EXPECT_FLOAT_EQ(numericValue("3e38"), 3e38f);
 }

@@ -3,6 +3,7 @@
 #include "console/run_failure.hpp"
 #include "console/text_file.hpp"
 #include "support/failure_of.hpp"
+#include "support/folder_names.hpp"
 #include "support/temp_work_dir.hpp"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ namespace vek {
 namespace {
 
 using test::failureOf;
+using test::namesIn;
 using test::save;
 
 using test::TempWorkDir;
@@ -40,15 +42,6 @@ std::string firstLine(TextFile& file, std::string_view name)
     std::string line = file.readWholeLine();
     file.close();
     return line;
-}
-
-Lines directoryEntries()
-{
-    Lines names;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 struct stat statusOf(const std::string& name, bool followLinks = true)
@@ -168,7 +161,7 @@ TEST_F(PosixFileSystemTest, ReadOnlyMarkedFileIsNotReplaced)
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
         EXPECT_EQ(workDir.readFile("FR3.DAT"), "old\r\n");
-        EXPECT_EQ(directoryEntries(), Lines{"FR3.DAT"});
+        EXPECT_EQ(namesIn("."), Lines{"FR3.DAT"});
         ASSERT_EQ(::chmod("FR3.DAT", 0644), 0);
     }
 }
@@ -208,7 +201,7 @@ TEST_F(PosixFileSystemTest, SomethingOtherThanAFileIsRefusedWithoutWaiting)
         struct stat after {};
         ASSERT_EQ(::lstat("FR3.DAT", &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(directoryEntries(), Lines{"FR3.DAT"});
+        EXPECT_EQ(namesIn("."), Lines{"FR3.DAT"});
     }
 }
 
@@ -237,7 +230,7 @@ TEST_F(PosixFileSystemTest, NamesNeverLeaveTheDirectory)
     workDir.writeFile("a\\b", "backslash\r\n");
     workDir.writeFile("FR", "cut at the NUL\r\n");
     workDir.writeFile(".vek-abc123", "a temporary file\r\n");
-    const Lines entries = directoryEntries();
+    const Lines entries = namesIn(".");
     const std::string names[] = {
         "sub/FR3.DAT",
         "./FR3.DAT",
@@ -262,7 +255,7 @@ TEST_F(PosixFileSystemTest, NamesNeverLeaveTheDirectory)
         const FailureKind expected = name == "sub" ? FailureKind::Other : FailureKind::NotFound;
         EXPECT_EQ(failureOf([&] { file.openInput(name); }), expected);
         EXPECT_EQ(failureOf([&] { save(file, name, {"written"}); }), expected);
-        EXPECT_EQ(directoryEntries(), entries);
+        EXPECT_EQ(namesIn("."), entries);
     }
     EXPECT_EQ(workDir.readFile("FR3.DAT"), "here\r\n");
     EXPECT_EQ(workDir.readFile("sub/FR3.DAT"), "inside sub\r\n");
@@ -290,7 +283,7 @@ TEST_F(PosixFileSystemTest, LookupIgnoresAsciiLetterCase)
     EXPECT_EQ(firstLine(file, "fr3.dat"), "upper");
     EXPECT_EQ(firstLine(file, "Fr3.Dat"), "upper");
     save(file, "fr3.dat", {"written through the lower-case name"});
-    EXPECT_EQ(directoryEntries(), Lines{"FR3.DAT"});
+    EXPECT_EQ(namesIn("."), Lines{"FR3.DAT"});
     EXPECT_EQ(workDir.readFile("FR3.DAT"), "written through the lower-case name\r\n");
 
     // The exact name wins; among other spellings the same one every time.
@@ -334,7 +327,7 @@ TEST_F(PosixFileSystemTest, SavingThroughALinkWritesTheFileItStandsFor)
         SCOPED_TRACE(c.pointed);
         std::filesystem::remove("FR3.DAT");
         std::filesystem::create_symlink(c.pointed, "FR3.DAT");
-        const Lines here = directoryEntries();
+        const Lines here = namesIn(".");
         if (c.finalFile.empty()) {
             EXPECT_EQ(failureOf([&] { save(file, "FR3.DAT", {"new"}); }), FailureKind::Other);
             EXPECT_FALSE(std::filesystem::exists(c.pointed));
@@ -349,12 +342,8 @@ TEST_F(PosixFileSystemTest, SavingThroughALinkWritesTheFileItStandsFor)
         }
         ASSERT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status("FR3.DAT")));
         EXPECT_EQ(std::filesystem::read_symlink("FR3.DAT"), c.pointed);
-        EXPECT_EQ(directoryEntries(), here) << "no temporary file left here";
-        Lines there;
-        for (const auto& entry : std::filesystem::directory_iterator(elsewhere.path()))
-            there.push_back(entry.path().filename().string());
-        std::sort(there.begin(), there.end());
-        EXPECT_EQ(there, (Lines{"hop", "outside.dat"})) << "nor there";
+        EXPECT_EQ(namesIn("."), here) << "no temporary file left here";
+        EXPECT_EQ(namesIn(elsewhere.path()), (Lines{"hop", "outside.dat"})) << "nor there";
     }
 }
 
@@ -409,7 +398,7 @@ TEST_F(PosixFileSystemTest, ReadersSeeOneWholeVersionWhileOthersSave)
         if (writer > 0) ::waitpid(writer, nullptr, 0);
     }
     EXPECT_EQ(problem, "") << "after " << reads << " reads";
-    EXPECT_EQ(directoryEntries(), Lines{"FR3.DAT"});
+    EXPECT_EQ(namesIn("."), Lines{"FR3.DAT"});
 }
 
 // The checks below need a file system of their own: a small tmpfs mounted in
@@ -459,7 +448,7 @@ TEST_F(PosixFileSystemTest, FullDiskKeepsTheOldFile)
             failureOf([&] { save(childFile, "FR3.DAT", Lines(400, std::string(60, 'n'))); }),
             FailureKind::Other);
         if (readBack("FR3.DAT") != "old|") problems += "the old file changed. ";
-        if (directoryEntries() != Lines{"FR3.DAT"}) problems += "a temporary file is left. ";
+        if (namesIn(".") != Lines{"FR3.DAT"}) problems += "a temporary file is left. ";
         problems += describe("a save that fits",
                              failureOf([&] { save(childFile, "FR3.DAT", {"new"}); }), std::nullopt);
         return problems;
@@ -478,7 +467,7 @@ TEST_F(PosixFileSystemTest, NoInodeLeftKeepsTheOldFile)
         std::string problems =
             describe("a save with no inode left",
                      failureOf([&] { save(childFile, "FR3.DAT", {"new"}); }), FailureKind::Other);
-        if (directoryEntries() != Lines{"FR3.DAT"}) problems += "something was created. ";
+        if (namesIn(".") != Lines{"FR3.DAT"}) problems += "something was created. ";
         return problems;
     }));
 }
@@ -500,7 +489,7 @@ TEST_F(PosixFileSystemTest, ReadOnlyFileSystemIsAProtectedDisk)
                              failureOf([&] { childFile.openOutput("Vek.dat"); }),
                              FailureKind::PermissionDenied);
         if (readBack("FR3.DAT") != "old|") problems += "reading failed or the file changed. ";
-        if (directoryEntries() != Lines{"FR3.DAT"}) problems += "something was created. ";
+        if (namesIn(".") != Lines{"FR3.DAT"}) problems += "something was created. ";
         return problems;
     }));
 }
@@ -519,7 +508,7 @@ TEST_F(PosixFileSystemTest, ImmutableFileIsNotReplaced)
             describe("saving an immutable file",
                      failureOf([&] { save(childFile, "FR3.DAT", {"new"}); }), FailureKind::Other);
         if (readBack("FR3.DAT") != "old|") problems += "the file changed. ";
-        if (directoryEntries() != Lines{"FR3.DAT"}) problems += "a temporary file is left. ";
+        if (namesIn(".") != Lines{"FR3.DAT"}) problems += "a temporary file is left. ";
         flags = 0;
         ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
         ::close(descriptor);
@@ -561,12 +550,8 @@ TEST_F(PosixFileSystemTest, FilesOutsideTheFolderGoByTheirFullPath)
          {std::string("away/unit21.txt"), away + "/../away/x.txt", away + "/", std::string("x")})
         EXPECT_EQ(failureOf([&] { write(path, {"no"}); }), FailureKind::NotFound) << path;
     EXPECT_EQ(failureOf([&] { write(away + "/missing/x.txt", {"no"}); }), FailureKind::Other);
-    EXPECT_EQ(directoryEntries(), (Lines{"away"}));
-    Lines inAway;
-    for (const auto& entry : std::filesystem::directory_iterator("away"))
-        inAway.push_back(entry.path().filename().string());
-    std::sort(inAway.begin(), inAway.end());
-    EXPECT_EQ(inAway, (Lines{"link.txt", "real", "unit21.txt"}));
+    EXPECT_EQ(namesIn("."), (Lines{"away"}));
+    EXPECT_EQ(namesIn("away"), (Lines{"link.txt", "real", "unit21.txt"}));
 
     const auto opened = disk.openForReading(away + "/unit21.txt");
     ASSERT_FALSE(opened.failed());

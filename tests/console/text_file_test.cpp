@@ -5,6 +5,7 @@
 #include "console/text_file.hpp"
 #include "support/failure_of.hpp"
 #include "support/fault_file_system.hpp"
+#include "support/folder_names.hpp"
 #include "support/model_file_system.hpp"
 #include "support/temp_work_dir.hpp"
 
@@ -21,6 +22,7 @@ namespace vek {
 namespace {
 
 using test::failureOf;
+using test::namesIn;
 using test::save;
 
 using test::FaultFileSystem;
@@ -48,15 +50,6 @@ Snapshot snapshotOf(const TempWorkDir& workDir, const std::string& name)
     EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
     return {workDir.readFile(name), info.st_ino, info.st_mtim.tv_sec, info.st_mtim.tv_nsec,
             info.st_mode};
-}
-
-Lines directoryEntries()
-{
-    Lines names;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::size_t openDescriptors()
@@ -231,7 +224,7 @@ TEST_F(TextFileTest, UnfinishedOutputNeverReplacesTheTarget)
         c.end(channel);
         channel.reset();
         EXPECT_EQ(snapshotOf(workDir, "Vek.dat"), before);
-        EXPECT_EQ(directoryEntries(), (Lines{"Vek.dat", "other.dat"}));
+        EXPECT_EQ(namesIn("."), (Lines{"Vek.dat", "other.dat"}));
         EXPECT_EQ(openDescriptors(), descriptors);
     }
 }
@@ -269,7 +262,7 @@ TEST_F(TextFileTest, TakenTemporaryNameIsNotReused)
     }
     ASSERT_EQ(tried.size(), 2u);
     EXPECT_NE(tried[0], tried[1]);
-    EXPECT_EQ(directoryEntries(), (Lines{"FR3.DAT"}));
+    EXPECT_EQ(namesIn("."), (Lines{"FR3.DAT"}));
 }
 
 // Once rename has put the new file in place, every later read sees it; a
@@ -360,7 +353,7 @@ TEST_F(TextFileTest, FailedSaveKeepsTheOldFile)
             if (before) {
                 EXPECT_EQ(snapshotOf(workDir, "FR3.DAT"), *before);
             }
-            EXPECT_EQ(directoryEntries(), targetExists ? Lines{"FR3.DAT"} : Lines{});
+            EXPECT_EQ(namesIn("."), targetExists ? Lines{"FR3.DAT"} : Lines{});
             EXPECT_EQ(openDescriptors(), descriptors);
             bool syncFailed = false;
             for (const LoggedOperation& entry : failing.log()) {
@@ -411,7 +404,7 @@ TEST_F(TextFileTest, FailedReadingReportsItsKind)
             EXPECT_EQ(failureOf([&] { load(channel, c.asked); }), c.kind) << failing.logText();
         }
         EXPECT_EQ(snapshotOf(workDir, "FR3.DAT"), before);
-        EXPECT_EQ(directoryEntries(), Lines{"FR3.DAT"});
+        EXPECT_EQ(namesIn("."), Lines{"FR3.DAT"});
         EXPECT_EQ(openDescriptors(), descriptors);
     }
 }
@@ -432,7 +425,7 @@ TEST_F(TextFileTest, SaveStoppedAtAnyCallLeavesOldOrNewFile)
         for (std::size_t k = 0; k <= callsOfASave; ++k) {
             SCOPED_TRACE(testing::Message() << "stopped after " << k << " calls"
                                             << (targetExists ? "" : ", new file"));
-            for (const std::string& name : directoryEntries())
+            for (const std::string& name : namesIn("."))
                 std::filesystem::remove(name);
             if (targetExists) workDir.writeFile("FR3.DAT", joined(oldLines));
             FaultFileSystem stopping(disk);
@@ -442,7 +435,7 @@ TEST_F(TextFileTest, SaveStoppedAtAnyCallLeavesOldOrNewFile)
                 failureOf([&] { save(channel, "FR3.DAT", newLines); });
             }
             Lines temporaries;
-            for (const std::string& name : directoryEntries()) {
+            for (const std::string& name : namesIn(".")) {
                 if (isTemporaryName(name)) temporaries.push_back(name);
             }
             EXPECT_LE(temporaries.size(), 1u);
@@ -534,11 +527,11 @@ TEST_F(TextFileTest, StagedFilesChangeNothingUntilPlaced)
         EXPECT_EQ(dropped.target(), "FR4.DAT");
     }
     EXPECT_EQ(workDir.readFile("FR3.DAT"), "old\r\n");
-    EXPECT_EQ(directoryEntries().size(), 2u) << "FR3.DAT and one temporary file";
+    EXPECT_EQ(namesIn(".").size(), 2u) << "FR3.DAT and one temporary file";
     EXPECT_EQ(faults.count(FileOperation::Rename), 0u);
     kept->place();
     EXPECT_EQ(workDir.readFile("FR3.DAT"), "new\r\n");
-    EXPECT_EQ(directoryEntries(), (Lines{"FR3.DAT"}));
+    EXPECT_EQ(namesIn("."), (Lines{"FR3.DAT"}));
 
     faults.failAt(FileOperation::Rename, EIO, 2);
     file.openOutput("FR3.DAT");
@@ -546,7 +539,7 @@ TEST_F(TextFileTest, StagedFilesChangeNothingUntilPlaced)
     StagedFile failing = file.stage();
     EXPECT_EQ(failureOf([&] { failing.place(); }), FailureKind::Other);
     EXPECT_EQ(workDir.readFile("FR3.DAT"), "new\r\n");
-    EXPECT_EQ(directoryEntries(), (Lines{"FR3.DAT"}));
+    EXPECT_EQ(namesIn("."), (Lines{"FR3.DAT"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "console/run_failure.hpp"
 #include "console/text_reader.hpp"
+#include "support/failure_of.hpp"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace vek {
 namespace {
 
 using namespace std::string_literals;
+using test::failureOf;
 
 // Chunk sizes that put every byte at a chunk boundary somewhere.
 constexpr std::size_t chunkSizes[] = {1, 2, 3, 7, TextReader::chunkSize};
@@ -32,17 +34,6 @@ std::vector<std::string> allLines(std::string_view bytes, std::size_t chunk)
     while (!reader.atEnd())
         lines.push_back(reader.readWholeLine());
     return lines;
-}
-
-FailureKind failureOf(auto&& call)
-{
-    try {
-        call();
-    } catch (const RunFailure& failure) {
-        return failure.kind();
-    }
-    ADD_FAILURE() << "no RunFailure";
-    return FailureKind::NotFound;
 }
 
 // Endless bytes without a line end, as /dev/zero would give; counts what it gave.

@@ -1,4 +1,5 @@
 #include "console/virtual_screen.hpp"
+#include "support/screen_rows.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,10 +7,7 @@
 namespace vek {
 namespace {
 
-std::string trimmed(const std::string& row)
-{
-    return row.substr(0, row.find_last_not_of(' ') + 1);
-}
+using test::trimmed;
 
 TEST(VirtualScreen, LinesWrapAtTheLastColumnAndTakeOneRowWhenTheyFillIt)
 {

@@ -1,4 +1,5 @@
 #include "realterm/drill_run.hpp"
+#include "support/folder_names.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -78,15 +79,7 @@ std::string bytesOf(const fs::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    if (fs::is_directory(folder))
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using test::namesIn;
 
 // The installed start command in a pseudo-terminal, from a folder, with the
 // learner's home and data home where the test wants them.

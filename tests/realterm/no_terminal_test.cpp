@@ -1,4 +1,5 @@
 #include "realterm/drill_run.hpp"
+#include "support/folder_names.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -59,9 +60,7 @@ TEST(NoTerminal, OneLineOnStderrAndStatusTwo)
         if (c.outputToFile) {
             EXPECT_EQ(fileText(captures.path() / "stdout"), "");
         }
-        const auto entries = std::distance(std::filesystem::directory_iterator(run.workDir.path()),
-                                           std::filesystem::directory_iterator());
-        EXPECT_EQ(entries, 1);  // Vek.dat only
+        EXPECT_EQ(test::namesIn(run.workDir.path()), std::vector<std::string>{"Vek.dat"});
         EXPECT_EQ(fileText(run.workDir.path() / "Vek.dat"), usualSettings);
     }
 }

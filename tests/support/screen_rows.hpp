@@ -2,6 +2,7 @@
 
 #include "console/virtual_screen.hpp"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ inline std::string trimmed(std::string_view row)
 inline std::string trimmedRow(const VirtualScreen& screen, int row)
 {
     return trimmed(screen.rowText(row));
+}
+
+// Cells without the blanks on either side, as a centred or padded text is read.
+inline std::string stripped(std::string_view cells)
+{
+    const std::string text = trimmed(cells);
+    return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
 }
 
 }  // namespace vek::test

@@ -4,6 +4,7 @@
 #include "drill/frame/frame_fixture.hpp"
 #include "drill/frame/run_drill.hpp"
 #include "drill/state/next_screen.hpp"
+#include "support/screen_rows.hpp"
 #include "support/test_console.hpp"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,11 @@
 namespace vek {
 namespace {
 
+using test::stripped;
 using test::TestConsole;
+using test::trimmedRow;
 
 constexpr int pages = 3;
-
-std::string withoutOuterBlanks(std::string text)
-{
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-    return text;
-}
 
 // The words a page shows, read down its four columns of 20 cells.
 std::vector<std::string> wordsOn(const VirtualScreen& screen)
@@ -32,8 +28,7 @@ std::vector<std::string> wordsOn(const VirtualScreen& screen)
         for (int row = 7; row <= 22; ++row) {
             const std::string cells = screen.rowText(row).substr(column - 1, 20);
             EXPECT_EQ(cells.back(), ' ') << "row " << row << " column " << column;
-            if (const std::string word = withoutOuterBlanks(cells); !word.empty())
-                words.push_back(word);
+            if (const std::string word = stripped(cells); !word.empty()) words.push_back(word);
         }
     return words;
 }
@@ -51,7 +46,7 @@ TEST(CommonWords, ShowsEveryWordInOrderPageByPageThenReturns)
         SCOPED_TRACE("page " + std::to_string(page + 1));
         const VirtualScreen& screen = console.screenAtEnter(static_cast<std::size_t>(page));
         EXPECT_EQ(screen.rowText(2).substr(34, 12), "COMMON WORDS");
-        EXPECT_EQ(withoutOuterBlanks(screen.rowText(2).substr(66)),
+        EXPECT_EQ(stripped(screen.rowText(2).substr(66)),
                   "Page " + std::to_string(page + 1) + " of 3");
         EXPECT_EQ(screen.cursorRow(), 24);
         const std::string prompt = page + 1 < pages
@@ -78,8 +73,8 @@ TEST(CommonWords, XLeavesAndMGoesToTheMenuFromEveryPage)
             console.typeLines({"", "", ""});
             if (letter == "x" || letter == "X") {
                 EXPECT_THROW(showCommonWords(console), LeaveProgram);
-                EXPECT_EQ(withoutOuterBlanks(console.screen().rowText(2)), "");
-                EXPECT_EQ(withoutOuterBlanks(console.screen().rowText(24)), "");
+                EXPECT_EQ(trimmedRow(console.screen(), 2), "");
+                EXPECT_EQ(trimmedRow(console.screen(), 24), "");
             } else {
                 EXPECT_THROW(showCommonWords(console), ReturnToMenu);
             }

@@ -1,10 +1,10 @@
 #include "drill/frame/run_drill.hpp"
 #include "drill/lesson/lesson_fixture.hpp"
+#include "support/folder_names.hpp"
 
 #include <cerrno>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <sys/stat.h>
 
 namespace vek {
@@ -12,6 +12,7 @@ namespace {
 
 using test::fileOf;
 using test::madeUpUnit;
+using test::namesIn;
 using test::rotated;
 using test::trimmedRow;
 
@@ -59,14 +60,6 @@ void expectItemLines(const VirtualScreen& screen, int questionRow, const std::st
 std::vector<std::string> repeated(std::string_view line, int times)
 {
     return std::vector<std::string>(static_cast<std::size_t>(times), std::string(line));
-}
-
-std::set<std::string> namesIn(const std::filesystem::path& directory)
-{
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 class LessonLoopTest : public test::LessonTest {
@@ -284,7 +277,7 @@ TEST_F(LessonLoopTest, TwentyRightAnswersGoBackToTheFileOfAnotherLetterCase)
     EXPECT_EQ(score.cellAt(10, 78).byte, '0');
     EXPECT_EQ(workDir.readFile("fr7.dat"), fileOf(rotated(lines)));
     EXPECT_EQ(namesIn(workDir.path()),
-              (std::set<std::string>{"Vek.dat", "fr7.dat", "progress.tsv"}));
+              (std::vector<std::string>{"Vek.dat", "fr7.dat", "progress.tsv"}));
 }
 
 TEST_F(LessonLoopTest, AFailedWriteBackKeepsTheOldFileAndShowsNoScore)
@@ -342,7 +335,7 @@ TEST_F(LessonLoopTest, AFailedWriteBackKeepsTheOldFileAndShowsNoScore)
         for (const VirtualScreen& screen : fresh.terminal.screensAtKeys)
             EXPECT_EQ(screen.rowText(10).find("Votre marque"), std::string::npos);
         EXPECT_EQ(dir.readFile("FR3.DAT"), before);
-        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"FR3.DAT", "Vek.dat"}));
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"FR3.DAT", "Vek.dat"}));
     }
 }
 

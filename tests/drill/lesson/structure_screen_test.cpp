@@ -9,6 +9,7 @@ namespace {
 
 using test::fileOf;
 using test::madeUpUnit;
+using test::trimmed;
 using test::trimmedRow;
 
 constexpr std::string_view setPrompt =
@@ -220,8 +221,7 @@ TEST_F(UnitSelectionTest, AUnitReplyBelowOneAsksAgainBelowAnEmptyRow)
         SCOPED_TRACE(attempt);
         EXPECT_EQ(trimmedRow(shown, 17 + 2 * attempt), "");
         const std::string expected = std::string(unitPrompt) + std::string(typed[attempt]);
-        EXPECT_EQ(trimmedRow(shown, 18 + 2 * attempt),
-                  expected.substr(0, expected.find_last_not_of(' ') + 1));
+        EXPECT_EQ(trimmedRow(shown, 18 + 2 * attempt), trimmed(expected));
     }
     EXPECT_EQ(trimmedRow(shown, 5), structureRows[0]);
 }

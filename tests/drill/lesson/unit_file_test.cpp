@@ -177,12 +177,7 @@ TEST_F(UnitFileTest, AFileThatEndsInsideAnItemOrHoldsAHugeLineIsDamaged)
     for (const auto& bytes : cases) {
         SCOPED_TRACE(bytes.size());
         workDir.writeFile("FR3.DAT", bytes);
-        try {
-            loadUnit(console, state, "3");
-            ADD_FAILURE() << "loaded";
-        } catch (const RunFailure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::Other);
-        }
+        EXPECT_EQ(failureOf([&] { loadUnit(console, state, "3"); }), FailureKind::Other);
         EXPECT_EQ(state.fileContext, FileContext::ReadingUnit);
         EXPECT_EQ(workDir.readFile("FR3.DAT"), bytes);
     }

@@ -6,10 +6,10 @@
 #include "drill/state/drill_state.hpp"
 #include "support/failure_of.hpp"
 #include "support/fault_file_system.hpp"
+#include "support/folder_names.hpp"
 #include "support/temp_work_dir.hpp"
 #include "support/test_console.hpp"
 
-#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -29,16 +29,8 @@ using test::save;
 
 using test::FaultFileSystem;
 using test::FileOperation;
+using test::namesIn;
 using test::TempWorkDir;
-
-std::vector<std::string> directoryEntries()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A console whose every file call passes through a fault injector.
 class WriteSettingsTest : public ::testing::Test {
@@ -132,7 +124,7 @@ TEST_F(WriteSettingsTest, AFileInUpperCaseIsReplacedUnderItsOwnName)
 {
     workDir.writeFile("VEK.DAT", oldFile);
     writeSettings(console, newSettings);
-    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"VEK.DAT"});
+    EXPECT_EQ(namesIn("."), std::vector<std::string>{"VEK.DAT"});
     EXPECT_EQ(workDir.readFile("VEK.DAT"), newFile);
 }
 
@@ -161,7 +153,7 @@ TEST_F(WriteSettingsTest, AFailedWriteLeavesTheOldFileWhole)
         EXPECT_EQ(failureOf([&] { writeSettings(faulty, newSettings); }), c.kind)
             << failing.logText();
         EXPECT_EQ(workDir.readFile("Vek.dat"), oldFile);
-        EXPECT_EQ(directoryEntries(), std::vector<std::string>{"Vek.dat"});
+        EXPECT_EQ(namesIn("."), std::vector<std::string>{"Vek.dat"});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "console/run_failure.hpp"
 #include "drill/rewards/melody.hpp"
 #include "drill/rewards/tune_table.hpp"
+#include "support/failure_of.hpp"
 #include "support/test_console.hpp"
 
 #include <algorithm>
@@ -86,12 +87,7 @@ TEST(PlayMelody, ASpeedOfZeroOrBelowFailsBeforeTheFirstTone)
     for (const float speed : {0.0f, -0.0f, -1.0f, -33.0f}) {
         SCOPED_TRACE(speed);
         test::TestConsole console;
-        try {
-            playMelody(console, 1, speed);
-            ADD_FAILURE() << "no failure";
-        } catch (const RunFailure& failure) {
-            EXPECT_EQ(failure.kind(), FailureKind::Other);
-        }
+        EXPECT_EQ(test::failureOf([&] { playMelody(console, 1, speed); }), FailureKind::Other);
         EXPECT_TRUE(console.speaker.tones.empty());
         EXPECT_TRUE(console.pauser.pauses.empty());
     }

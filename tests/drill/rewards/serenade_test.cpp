@@ -1,6 +1,7 @@
 #include "console/run_failure.hpp"
 #include "drill/rewards/serenade.hpp"
 #include "drill/state/next_screen.hpp"
+#include "support/failure_of.hpp"
 #include "support/screen_rows.hpp"
 #include "support/test_console.hpp"
 
@@ -16,6 +17,7 @@ const std::string serenadeLine =
 const std::string promptWithMark =
     "               Press ENTER to Continue or Enter S to Skip the music  ? ";
 
+using test::failureOf;
 using test::trimmed;
 
 // The score screen leaves the cursor at row 16.
@@ -116,12 +118,7 @@ TEST_F(SerenadeTest, TheLastPraiseNumberChoosesTheMelody)
 TEST_F(SerenadeTest, NoSettingsReadMeansSpeedZeroAndAFailureBeforeAnyTone)
 {
     console.typeLines({""});
-    try {
-        offer(18, 4, 0);
-        ADD_FAILURE() << "no failure";
-    } catch (const RunFailure& failure) {
-        EXPECT_EQ(failure.kind(), FailureKind::Other);
-    }
+    EXPECT_EQ(failureOf([&] { offer(18, 4, 0); }), FailureKind::Other);
     EXPECT_TRUE(console.speaker.tones.empty());
     EXPECT_TRUE(console.pauser.pauses.empty());
 }
