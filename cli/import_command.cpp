@@ -2,13 +2,14 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_output.hpp"
-#include "console/cp437_utf8.hpp"
 #include "cli/tool_context.hpp"
+#include "console/cp437_utf8.hpp"
 #include "console/run_failure.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/import_source.hpp"
+#include "material/exchange/reading_notes.hpp"
 
 namespace vek {
 
@@ -151,6 +152,10 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
         return exitRefused;
     }
 
+    // What the reader guessed, and every item it made of several lines, comes
+    // first, so that no guess stands behind the summary unsaid.
+    for (const std::string& note : readingNotes(records))
+        tool.out << listName << ": " << note << '\n';
     tool.out << listName << ": " << counted(plan.itemCount, "item") << " into "
              << tool.inDataFolder(unitRange(plan)) << '\n';
     for (const PlannedUnit& unit : plan.units)

@@ -22,7 +22,9 @@ TEST_F(ImportCommandTest, FortyFiveItemsMakeThreeUnitsTheLastCompletedWithEmptyI
 {
     workDir.writeFile("words.txt", wordList(45));
     EXPECT_EQ(run({"import", "words.txt", "21"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "words.txt: 45 items into FR21.DAT to FR23.DAT in " + folder() +
+    EXPECT_EQ(out.str(), "words.txt: fields taken as separated by tabs (no #separator: line)\n"
+                         "words.txt: 45 items into FR21.DAT to FR23.DAT in " +
+                             folder() +
                              "\n"
                              "FR23.DAT: items 6 to 20 are empty: the lesson asks them with no "
                              "question\n"
@@ -152,7 +154,9 @@ TEST_F(ImportCommandTest, AnExistingUnitIsReplacedOnlyWithYes)
     EXPECT_EQ(names(), (std::vector<std::string>{"FR2.DAT", "FR20.DAT", "words.txt"}));
 
     EXPECT_EQ(run({"import", "words.txt", "19", "-y"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "words.txt: 25 items into FR19.DAT to FR20.DAT in " + folder() +
+    EXPECT_EQ(out.str(), "words.txt: fields taken as separated by tabs (no #separator: line)\n"
+                         "words.txt: 25 items into FR19.DAT to FR20.DAT in " +
+                             folder() +
                              "\n"
                              "FR20.DAT: items 6 to 20 are empty: the lesson asks them with no "
                              "question\n"
@@ -196,6 +200,52 @@ TEST_F(ImportCommandTest, LinesTheRulesFlagAreListedWithBothLines)
     EXPECT_NE(text.find("FR30.DAT:5: item 2, French never matches"), std::string::npos) << text;
     EXPECT_NE(text.find("(words.txt line 3)"), std::string::npos) << text;
     EXPECT_EQ(text.find("FR30.DAT:7:"), std::string::npos) << "empty places are no warning";
+}
+
+// What the reader guessed, and every item it made of several lines, is said
+// before the summary; a file whose headers say it all has no such line.
+TEST_F(ImportCommandTest, WhatTheReaderGuessedIsSaidBeforeTheSummary)
+{
+    struct Case {
+        std::string name;
+        std::string bytes;  // of list.txt
+        std::vector<std::string> notes;
+        std::vector<std::string> frenchAndEnglish;  // of items 1 and 2
+    };
+    const Case cases[] = {
+        {"semicolons and no header",
+         "le chat;the cat\nle chien;the dog\n",
+         {"fields taken as separated by semicolons (no #separator: line)"},
+         {"le chat", "the cat", "le chien", "the dog"}},
+        {"a quoted field over two lines",
+         "\"le chat\nnoir\"\tthe black cat\nle chien\tthe dog\n",
+         {"fields taken as separated by tabs (no #separator: line)",
+          "lines 1 to 2 are one item: a quoted field holds their line ends"},
+         {"le chat noir", "the black cat", "le chien", "the dog"}},
+        {"quotes that do not hold the whole field",
+         "\"Allo\" dit-il\thello, he said\nle chien\tthe dog\n",
+         {"fields taken as separated by tabs (no #separator: line)"},
+         {"\"Allo\" dit-il", "hello, he said", "le chien", "the dog"}},
+        {"a header that says it all",
+         "#separator:tab\nle chat\tthe cat\nle chien\tthe dog\n",
+         {},
+         {"le chat", "the cat", "le chien", "the dog"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        workDir.writeFile("list.txt", c.bytes);
+        ASSERT_EQ(run({"import", "list.txt", "21", "--yes"}), 0) << err.str();
+        std::string expected;
+        for (const std::string& note : c.notes)
+            expected += "list.txt: " + note + "\n";
+        expected += "list.txt: 2 items into FR21.DAT in " + folder() + "\n";
+        EXPECT_TRUE(out.str().starts_with(expected)) << out.str();
+        const std::vector<std::string> lines = unitLines("FR21.DAT");
+        EXPECT_EQ(lines[1], c.frenchAndEnglish[0]);
+        EXPECT_EQ(lines[0], c.frenchAndEnglish[1]);
+        EXPECT_EQ(lines[4], c.frenchAndEnglish[2]);
+        EXPECT_EQ(lines[3], c.frenchAndEnglish[3]);
+    }
 }
 
 // Every file is written whole before any is put in place: a full disk on
@@ -256,7 +306,8 @@ TEST_F(ImportCommandTest, TheListIsReadFromWhereThePathPoints)
                                         {downloads + "/x", "../words.txt"}}) {
         SCOPED_TRACE(caller + " " + typed);
         EXPECT_EQ(runFrom(caller, {"import", typed, "21", "--yes"}), 0) << err.str();
-        EXPECT_TRUE(out.str().starts_with(typed + ": 3 items into FR21.DAT in " + folder() + "\n"))
+        EXPECT_NE(out.str().find("\n" + typed + ": 3 items into FR21.DAT in " + folder() + "\n"),
+                  std::string::npos)
             << out.str();
         EXPECT_EQ(names(), (std::vector<std::string>{"FR21.DAT", "home", "set2.FRN"}));
     }

@@ -70,7 +70,8 @@ TEST_F(ToolTest, CommandLineWords)
         {{"import", "w.txt", "21", "-y", "--columns", "-fe"},
          0,
          Stream::Out,
-         "w.txt: 1 item into FR21.DAT"},
+         "w.txt: fields taken as separated by tabs (no #separator: line)\nw.txt: 1 item into "
+         "FR21.DAT"},
     };
     workDir.writeFile("w.txt", "x\tle mot\tthe word\n");
     workDir.writeFile("FR21.DAT", "taken\r\n");
