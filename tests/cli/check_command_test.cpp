@@ -1,4 +1,7 @@
 #include "cli_fixture.hpp"
+#include "support/fault_file_system.hpp"
+
+#include <cerrno>
 
 namespace vek::test {
 namespace {
@@ -65,6 +68,16 @@ TEST_F(CheckCommandTest, EmptyItemsAreOneFindingARun)
                          "question\n"
                          "2 problems found in " +
                              folder() + "\n");
+}
+
+TEST_F(CheckCommandTest, AFolderThatCannotBeListedIsSaidAndStatusOne)
+{
+    copyBundled("");
+    FaultFileSystem faulty(disk);
+    faulty.failAt(FileOperation::ListNames, EACCES);
+    EXPECT_EQ(runTool({"check"}, faulty, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "vek check: the data folder " + folder() + " cannot be read\n");
 }
 
 TEST_F(CheckCommandTest, TakesNoArguments)

@@ -106,25 +106,32 @@ TEST_F(ExportCommandTest, TheFileGoesWhereThePathPointsFromTheCallersFolder)
     EXPECT_EQ(runFrom(caller, {"export", "1", "FR1.DAT", "--yes"}), 1);
 }
 
+// A failed save keeps the old file byte for byte and says so, leaves no new
+// one where there was none, and never promises an old file that was not there.
 TEST_F(ExportCommandTest, AFailedSaveSaysTheOldFileIsKeptOnlyWhenThereIsOne)
 {
     copyBundled("FR1.DAT");
     workDir.writeFile("old.txt", "mine");
-    FaultFileSystem faulty(disk);
-    std::ostringstream quiet;
-    for (const std::string name : {"old.txt", "new.txt"}) {
-        SCOPED_TRACE(name);
-        faulty.failAt(FileOperation::Write, ENOSPC, name == "old.txt" ? 1 : 2);
-        err.str({});
-        EXPECT_EQ(runTool({"export", "1", name, "--yes"}, faulty, quiet, err), 1);
-        const std::string expected = folder() + "/" + name +
-                                     ": could not be written (a full or write-protected disk, "
-                                     "or a read-only file)" +
-                                     (name == "old.txt" ? "; the old file is as it was\n" : "\n");
-        EXPECT_EQ(err.str(), expected);
+    for (const FileOperation operation : {FileOperation::CreateExclusive, FileOperation::Write,
+                                          FileOperation::Sync, FileOperation::Rename}) {
+        for (const std::string name : {"old.txt", "new.txt"}) {
+            SCOPED_TRACE(std::string(operationName(operation)) + " " + name);
+            FaultFileSystem faulty(disk);
+            faulty.failAt(operation, ENOSPC);
+            std::ostringstream quiet;
+            err.str({});
+            EXPECT_EQ(runTool({"export", "1", name, "--yes"}, faulty, quiet, err), 1);
+            const std::string expected =
+                folder() + "/" + name +
+                ": could not be written (a full or write-protected "
+                "disk, or a read-only file)" +
+                (name == "old.txt" ? "; the old file is as it was\n" : "\n");
+            EXPECT_EQ(err.str(), expected);
+            EXPECT_EQ(quiet.str(), "");
+            EXPECT_EQ(names(), (std::vector<std::string>{"FR1.DAT", "old.txt"}));
+            EXPECT_EQ(workDir.readFile("old.txt"), "mine");
+        }
     }
-    EXPECT_EQ(quiet.str(), "");
-    EXPECT_EQ(names(), (std::vector<std::string>{"FR1.DAT", "old.txt"}));
 }
 
 }  // namespace

@@ -277,20 +277,67 @@ TEST_F(ImportCommandTest, AFullDiskOnTheWayWritesNothing)
     }
 }
 
-// Should a rename fail half-way, the units before it are whole and named.
-TEST_F(ImportCommandTest, ARenameThatFailsNamesWhatWasWritten)
+// Should a rename fail half-way, the units before it are whole and named, and
+// the unit it failed at keeps its old bytes.
+TEST_F(ImportCommandTest, ARenameThatFailsNamesWhatWasWrittenAndKeepsTheOldUnit)
 {
+    copyBundled("FR2");  // FR2.DAT and FR20.DAT
+    std::filesystem::rename("FR20.DAT", "FR22.DAT");
+    const std::string old = workDir.readFile("FR22.DAT");
     FaultFileSystem faulty(disk);
     faulty.failAt(FileOperation::Rename, EIO, 2);
     workDir.writeFile("words.txt", wordList(40));
     std::ostringstream quiet;
-    EXPECT_EQ(runTool({"import", "words.txt", "21"}, faulty, quiet, err), 1);
+    EXPECT_EQ(runTool({"import", "words.txt", "21", "--yes"}, faulty, quiet, err), 1);
     EXPECT_EQ(quiet.str(), "");
     EXPECT_EQ(err.str(), "FR22.DAT in " + folder() +
                              ": could not be written (a full or write-protected disk, or a "
                              "read-only file); FR21.DAT was written, not FR22.DAT and set2.FRN\n");
-    EXPECT_EQ(names(), (std::vector<std::string>{"FR21.DAT", "words.txt"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"FR2.DAT", "FR21.DAT", "FR22.DAT", "words.txt"}));
     EXPECT_EQ(unitLines("FR21.DAT").size(), 60u);
+    EXPECT_EQ(workDir.readFile("FR22.DAT"), old);
+}
+
+// The title list is written last: a full disk on its way writes nothing, and a
+// rename that fails there leaves the units in place and the old titles whole.
+TEST_F(ImportCommandTest, ATitleListThatCannotBeWrittenKeepsTheOldOne)
+{
+    std::string titles;
+    for (int place = 1; place <= 20; ++place)
+        titles += "\"" + std::to_string(place + 20) + "  old title\"\r\n";
+    workDir.writeFile("set2.FRN", titles);
+    workDir.writeFile("words.txt", wordList(3));
+    struct Case {
+        FileOperation operation;
+        int occurrence;  // the title list's: the unit's comes first
+        std::string says;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {FileOperation::Write, 2, "nothing was written", {"set2.FRN", "words.txt"}},
+        {FileOperation::Sync, 2, "nothing was written", {"set2.FRN", "words.txt"}},
+        {FileOperation::Rename,
+         2,
+         "FR21.DAT was written, not set2.FRN",
+         {"FR21.DAT", "set2.FRN", "words.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(operationName(c.operation));
+        std::filesystem::remove("FR21.DAT");
+        FaultFileSystem faulty(disk);
+        faulty.failAt(c.operation, ENOSPC, c.occurrence);
+        std::ostringstream quiet;
+        err.str({});
+        EXPECT_EQ(runTool({"import", "words.txt", "21"}, faulty, quiet, err), 1);
+        EXPECT_EQ(quiet.str(), "");
+        EXPECT_EQ(err.str(), "set2.FRN in " + folder() +
+                                 ": could not be written (a full or write-protected disk, or a "
+                                 "read-only file); " +
+                                 c.says + "\n")
+            << faulty.logText();
+        EXPECT_EQ(names(), c.left);
+        EXPECT_EQ(workDir.readFile("set2.FRN"), titles);
+    }
 }
 
 // The list is read from wherever its path points from the caller's folder;
