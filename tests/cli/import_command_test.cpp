@@ -18,6 +18,15 @@ std::string padded(std::string title)
     return title;
 }
 
+// A full title list of set 2, each place saying its unit: "21  old title".
+std::string oldTitlesOfSetTwo()
+{
+    std::string titles;
+    for (int place = 1; place <= 20; ++place)
+        titles += "\"" + std::to_string(place + 20) + "  old title\"\r\n";
+    return titles;
+}
+
 TEST_F(ImportCommandTest, FortyFiveItemsMakeThreeUnitsTheLastCompletedWithEmptyItems)
 {
     workDir.writeFile("words.txt", wordList(45));
@@ -169,9 +178,7 @@ TEST_F(ImportCommandTest, AnExistingUnitIsReplacedOnlyWithYes)
 
 TEST_F(ImportCommandTest, TitlesTakeTheirPlacesAndTheOthersStay)
 {
-    std::string titles;
-    for (int place = 1; place <= 20; ++place)
-        titles += "\"" + std::to_string(place + 20) + "  old title\"\r\n";
+    const std::string titles = oldTitlesOfSetTwo();
     workDir.writeFile("set2.FRN", titles);
     workDir.writeFile("My words.txt", wordList(30));
     ASSERT_EQ(run({"import", "My words.txt", "24", "--columns", "f-e"}), 0) << err.str();
@@ -302,9 +309,7 @@ TEST_F(ImportCommandTest, ARenameThatFailsNamesWhatWasWrittenAndKeepsTheOldUnit)
 // rename that fails there leaves the units in place and the old titles whole.
 TEST_F(ImportCommandTest, ATitleListThatCannotBeWrittenKeepsTheOldOne)
 {
-    std::string titles;
-    for (int place = 1; place <= 20; ++place)
-        titles += "\"" + std::to_string(place + 20) + "  old title\"\r\n";
+    const std::string titles = oldTitlesOfSetTwo();
     workDir.writeFile("set2.FRN", titles);
     workDir.writeFile("words.txt", wordList(3));
     struct Case {
