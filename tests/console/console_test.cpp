@@ -107,9 +107,10 @@ TEST_F(ConsoleTest, ColoursAndPlacesOutsideTheScreenAreFailures)
     console.printText("a");
     EXPECT_EQ(console.screen().cellAt(1, 1), (Cell{'a', 1, 7}));
     const std::pair<float, float> refused[] = {{8, 0}, {-1, 0}, {0, 8}, {1.5f, 0}, {0, 1e30f}};
-    for (const auto& [front, back] : refused) {
-        SCOPED_TRACE(std::to_string(front) + " on " + std::to_string(back));
-        EXPECT_EQ(failureOf([&] { console.setColors(front, back); }), FailureKind::Other);
+    for (const auto& colours : refused) {
+        SCOPED_TRACE(std::to_string(colours.first) + " on " + std::to_string(colours.second));
+        EXPECT_EQ(failureOf([&] { console.setColors(colours.first, colours.second); }),
+                  FailureKind::Other);
     }
     EXPECT_THROW(console.locate(26, 1), RunFailure);
     console.setWidth(40);
