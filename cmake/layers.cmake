@@ -83,7 +83,7 @@ function(vek_libraries_of target result)
 endfunction()
 
 # Links every member of the libraries, not only those a main asks for, with
-# what the libraries need themselves (libcsv). The program is never run: left
+# what the libraries need themselves. The program is never run: left
 # without debug information, it links in a third of the time.
 function(vek_link_whole target libraries)
   target_link_options(${target} PRIVATE LINKER:-S LINKER:--whole-archive)
