@@ -129,6 +129,57 @@ bool reachUnitPrompt(PtySession& session)
     return session.waitForText(18, 31, "Select Unit by Number");
 }
 
+namespace {
+
+constexpr std::string_view serenadeAnswers = "abcdefghijklnopqtuvw";
+
+std::string serenadeQuestion(std::size_t item)
+{
+    return "question " + std::to_string(item + 1);
+}
+
+}  // namespace
+
+void prepareForASerenade(DrillRun& run, std::string_view settings)
+{
+    run.writeFile("Vek.dat", settings);
+    std::string unit;
+    for (std::size_t item = 0; item < serenadeAnswers.size(); ++item)
+        unit += serenadeQuestion(item) + "\r\n" + serenadeAnswers[item] + "\r\np\r\n";
+    run.writeFile("FR1.DAT", unit);
+    run.writeFile("asound.conf", "pcm.quiet { type null }\n");
+    run.launch.environment.push_back(
+        {"ALSA_CONFIG_PATH", (run.workDir.path() / "asound.conf").string()});
+}
+
+bool answerEveryItemToTheSerenade(PtySession& session)
+{
+    session.type("1\r");
+    for (std::size_t item = 0; item < serenadeAnswers.size(); ++item) {
+        if (!session.waitForText(11, 1, serenadeQuestion(item) + " ")) {
+            ADD_FAILURE() << "never asked " << serenadeQuestion(item);
+            return false;
+        }
+        session.type(std::string(1, serenadeAnswers[item]) + "\r");
+    }
+    return session.waitForText(10, 16, "Il y a une s\xc3\xa9r\xc3\xa9nade");
+}
+
+bool startTheMelody(PtySession& session)
+{
+    session.type("\r");
+    if (!session.waitForText(
+            16, 1,
+            "               Bon!  Votre progr\xc3\xa9s vous gagne une s\xc3\xa9r\xc3\xa9nade") ||
+        !session.waitForText(
+            18, 1, "               Press ENTER to Continue or Enter S to Skip the music  ? "))
+        return false;
+    const std::size_t takenBefore = session.bytesTakenIn();
+    session.type("\r");
+    return session.waitUntil(
+        [&] { return session.bytesTakenIn() > takenBefore && blockedInSleep(session.pid()); });
+}
+
 bool blockedInSleep(pid_t pid)
 {
     const std::string folder = "/proc/" + std::to_string(pid) + "/";

@@ -34,6 +34,17 @@ void expectMainMenu(const PtySession& session);
 // 1 at the menu, ENTER at the set-number prompt. False when a screen never came.
 bool reachUnitPrompt(PtySession& session);
 
+// FR1.DAT of twenty one-letter answers (none a letter the prompts take for a
+// command), the settings given, and a sound system with no device: the tones
+// keep their time by sleeping.
+void prepareForASerenade(DrillRun& run, std::string_view settings = "7,0,0,33,\"E\"\r\n");
+// From the unit prompt: unit 1 answered right throughout, up to the score that
+// wins the serenade. False when a screen never came.
+bool answerEveryItemToTheSerenade(PtySession& session);
+// From that score to the first tone: ENTER, then ENTER at the prompt that offers
+// to skip the music; true once the melody has begun.
+bool startTheMelody(PtySession& session);
+
 // Blocked in a sleep: a counted pause, or a tone where there is no sound device.
 bool blockedInSleep(pid_t pid);
 

@@ -13,45 +13,6 @@ namespace vek::realterm {
 
 namespace {
 
-constexpr std::string_view answers = "abcdefghijklnopqtuvw";
-
-std::string question(std::size_t item)
-{
-    return "question " + std::to_string(item + 1);
-}
-
-// A unit answered right throughout, with rewards that do not wait.
-void prepareForASerenade(DrillRun& run)
-{
-    run.writeFile("Vek.dat", "7,0,0,33,\"E\"\r\n");
-    std::string unit;
-    for (std::size_t item = 0; item < answers.size(); ++item)
-        unit += question(item) + "\r\n" + answers[item] + "\r\np\r\n";
-    run.writeFile("FR1.DAT", unit);
-    run.writeFile("asound.conf", "pcm.!default { type null }\n");
-    run.launch.environment.push_back(
-        {"ALSA_CONFIG_PATH", (run.workDir.path() / "asound.conf").string()});
-}
-
-// From the unit prompt to the first tone of the serenade.
-void answerEveryItemAndStartTheMelody(PtySession& session)
-{
-    session.type("1\r");
-    for (std::size_t item = 0; item < answers.size(); ++item) {
-        SCOPED_TRACE(question(item));
-        ASSERT_TRUE(session.waitForText(11, 1, question(item) + " "));
-        session.type(std::string(1, answers[item]) + "\r");
-    }
-    ASSERT_TRUE(session.waitForText(10, 16, "Il y a une s\xc3\xa9r\xc3\xa9nade"));
-    session.type("\r");
-    ASSERT_TRUE(session.waitForText(
-        18, 1, "               Press ENTER to Continue or Enter S to Skip the music  ? "));
-    const std::size_t takenBefore = session.bytesTakenIn();
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil(
-        [&] { return session.bytesTakenIn() > takenBefore && blockedInSleep(session.pid()); }));
-}
-
 bool mapsSoundLibrary(pid_t pid)
 {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
@@ -82,7 +43,8 @@ TEST(SoundLibrary, IsLoadedOnlyWhenTheFirstMelodyStarts)
     PtySession session(run.launch);
     ASSERT_TRUE(reachUnitPrompt(session));
     EXPECT_FALSE(mapsSoundLibrary(session.pid()));
-    answerEveryItemAndStartTheMelody(session);
+    ASSERT_TRUE(answerEveryItemToTheSerenade(session));
+    ASSERT_TRUE(startTheMelody(session));
     EXPECT_TRUE(mapsSoundLibrary(session.pid()));
     session.sendSignal(SIGTERM);
     expectEndsAsX(session, 1s);
@@ -104,7 +66,8 @@ TEST(SoundLibrary, WhereItIsMissingTheDrillStartsAndItsMelodyIsSilent)
     prepareForASerenade(run);
     PtySession session(run.launch);
     EXPECT_TRUE(reachUnitPrompt(session));
-    if (!::testing::Test::HasFailure()) answerEveryItemAndStartTheMelody(session);
+    EXPECT_TRUE(!::testing::Test::HasFailure() && answerEveryItemToTheSerenade(session) &&
+                startTheMelody(session));
     EXPECT_FALSE(mapsSoundLibrary(session.pid()));
     session.sendSignal(SIGTERM);
     expectEndsAsX(session, 1s);

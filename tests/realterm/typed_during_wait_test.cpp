@@ -69,32 +69,13 @@ TEST(TypedDuringAWait, APauseFollowsAResizeAtOnceAndEndsAtACtrlC)
 TEST(TypedDuringAWait, KeysTypedDuringAMelodyAnswerNothing)
 {
     DrillRun run;
-    std::string bytes;
-    for (int item = 1; item <= 20; ++item)
-        bytes += "question " + std::to_string(item) + "\r\na\r\np\r\n";
     // Ten times the written speed: the shortest melody still plays for over a
     // second, far longer than the keys take to arrive.
-    run.writeFile("Vek.dat", "7,0,0,330,\"E\"\r\n");
-    run.writeFile("FR1.DAT", bytes);
-    // A sound system with no device: the tones keep their time by sleeping.
-    run.writeFile("asound.conf", "pcm.quiet { type null }\n");
-    run.launch.environment.push_back(
-        {"ALSA_CONFIG_PATH", (run.workDir.path() / "asound.conf").string()});
+    prepareForASerenade(run, "7,0,0,330,\"E\"\r\n");
     PtySession session(run.launch);
     ASSERT_TRUE(reachUnitPrompt(session));
-    session.type("1\r");
-    for (int item = 1; item <= 20; ++item) {
-        ASSERT_TRUE(session.waitForText(11, 1, "question " + std::to_string(item) + " "));
-        session.type("a\r");
-    }
-    ASSERT_TRUE(session.waitForText(10, 16, "Il y a une s\xc3\xa9r\xc3\xa9nade"));
-    session.type("\r");
-    ASSERT_TRUE(session.waitForText(
-        18, 1, "               Press ENTER to Continue or Enter S to Skip the music  ? "));
-    const std::size_t takenBefore = session.bytesTakenIn();
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil(
-        [&] { return session.bytesTakenIn() > takenBefore && blockedInSleep(session.pid()); }));
+    ASSERT_TRUE(answerEveryItemToTheSerenade(session));
+    ASSERT_TRUE(startTheMelody(session));
     // 2 at the menu would start the information program.
     session.type("2\r");
     ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }, 30s));
