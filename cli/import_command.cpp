@@ -17,7 +17,8 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--yes]\n"
-    "  Tab-separated UTF-8 text from another trainer into units of 20 from FIRST-UNIT.\n"
+    "  Another trainer's UTF-8 text (fields by tabs, semicolons or commas) into units\n"
+    "  of 20 from FIRST-UNIT.\n"
     "  FILE is a path from the current folder, or a full one.\n"
     "  --columns ORDER  a letter a column: f French, p phonetic, e English, n note,\n"
     "                   - skipped\n"
