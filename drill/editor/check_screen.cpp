@@ -2,7 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/editor/editor_rows.hpp"
-#include "drill/state/escape_check.hpp"
+#include "drill/state/paged_list.hpp"
 #include "material/rules/folder_check.hpp"
 
 #include <cstddef>
@@ -26,10 +26,7 @@ constexpr std::string_view nextPagePrompt =
 constexpr std::string_view lastPagePrompt =
     "               Press ENTER to Return to the Editor Menu   ";
 
-constexpr int titleColumn = 33;
-constexpr int pageNumberColumn = 67;
 constexpr int firstRow = 4;
-constexpr int promptRow = 24;
 constexpr std::size_t rowsPerPage = 19;
 
 std::string findingRow(const Finding& finding)
@@ -62,27 +59,15 @@ void runCheckScreen(Console& console)
     const std::vector<Finding> findings = checkFolder(console.fileSystem());
     const std::vector<std::string> rows = rowsOf(findings);
     const std::size_t pageCount = (rows.size() + rowsPerPage - 1) / rowsPerPage;
-    for (std::size_t page = 0; page < pageCount; ++page) {
-        console.clearScreen();
-        console.locate(2, titleColumn);
-        console.printText(title);
-        if (pageCount > 1) {
-            console.locate(2, pageNumberColumn);
-            console.printText("Page " + std::to_string(page + 1) + " of " +
-                              std::to_string(pageCount));
-        }
-        for (std::size_t row = 0; row < rowsPerPage; ++row) {
-            const std::size_t index = page * rowsPerPage + row;
-            if (index >= rows.size()) break;
-            console.locate(firstRow + static_cast<int>(row), 1);
-            console.printText(rows[index]);
-        }
-        console.locate(promptRow, 1);
-        const bool lastPage = page + 1 == pageCount;
-        const std::string typed = console.promptInput(lastPage ? lastPagePrompt : nextPagePrompt,
-                                                      /*withQuestionMark=*/false);
-        EscapeCheck(console, typed);
-    }
+    showPages(console, {title, nextPagePrompt, lastPagePrompt, /*numberedWhenAlone=*/false},
+              pageCount, [&](std::size_t page) {
+                  for (std::size_t row = 0; row < rowsPerPage; ++row) {
+                      const std::size_t index = page * rowsPerPage + row;
+                      if (index >= rows.size()) break;
+                      console.locate(firstRow + static_cast<int>(row), 1);
+                      console.printText(rows[index]);
+                  }
+              });
 }
 
 }  // namespace vek

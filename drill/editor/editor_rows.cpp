@@ -18,6 +18,16 @@ constexpr std::size_t screenWidth = 80;
 constexpr int screenRows = 25;
 constexpr char cutMark = '\xaf';  // the code page's », where a line goes on
 
+// Where the first screen of an editor choice puts its parts.
+constexpr int titleRow = 2;
+constexpr int startFirstRow = 5;
+constexpr int startPromptRow = 9;
+
+// The questions every screen asks the same way.
+constexpr std::string_view replaceLead = "   ";
+constexpr std::string_view replaceTail = " exists. Enter Y to replace it, ENTER to stop  ";
+constexpr std::string_view menuPrompt = "   Press ENTER for the Editor Menu  ";
+
 // The not-found row of the lesson's prompts.
 constexpr std::string_view numberLead = "                       No.";
 constexpr std::string_view numberTail = " is NOT on this Directory";
@@ -82,6 +92,49 @@ std::vector<std::string> wrappedRows(std::string_view text, std::size_t width,
     }
     rows.push_back(std::string(lead) + std::string(rest));
     return rows;
+}
+
+void drawTitle(Console& console, std::string_view title)
+{
+    console.clearScreen();
+    console.locate(titleRow, 1);
+    console.printLine(centred(title));
+}
+
+void drawStartScreen(Console& console, std::string_view title,
+                     std::span<const std::string_view> rows)
+{
+    drawTitle(console, title);
+    console.locate(startFirstRow, 1);
+    for (const std::string_view row : rows)
+        console.printLine(row);
+    console.locate(startPromptRow, 1);
+}
+
+void drawListHead(Console& console, std::string_view title, std::string_view notice)
+{
+    console.clearScreen();
+    console.printLine(centred(title));
+    console.printLine(centred(notice));
+}
+
+void editPlaces(Console& console, std::string_view placePrompt,
+                const std::function<void(const std::string& notice)>& drawList,
+                const std::function<bool(std::size_t index)>& edit, std::string_view notSavedLead,
+                std::string_view notSavedTail)
+{
+    std::string notice;
+    for (;;) {
+        drawList(notice);
+        notice.clear();
+        const std::string typed = promptOnRow(console, placePrompt);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return;
+        if (const auto index = placeIndexFrom(typed))
+            if (!edit(*index))
+                notice = std::string(notSavedLead) + std::to_string(*index + 1) +
+                         std::string(notSavedTail);
+    }
 }
 
 void makeRoom(Console& console, int rows, const std::function<void()>& redraw)
@@ -172,6 +225,17 @@ bool askYes(Console& console, std::string_view question)
     for (const char c : reply)
         lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     return lower == "y" || lower == "yes";
+}
+
+bool askToReplace(Console& console, std::string_view name)
+{
+    return askYes(console, std::string(replaceLead) + std::string(name) + std::string(replaceTail));
+}
+
+void askForEditorMenu(Console& console)
+{
+    const std::string typed = console.promptInput(menuPrompt, /*withQuestionMark=*/false);
+    EscapeCheck(console, typed);
 }
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,28 @@ std::string cutToWidth(std::string_view text, std::size_t width);
 // row after the first begins with the indent.
 std::vector<std::string> wrappedRows(std::string_view text, std::size_t width,
                                      std::string_view indent);
+
+// The screen cleared and the title centred on row 2.
+void drawTitle(Console& console, std::string_view title);
+
+// The first screen of an editor choice: the title centred on row 2, the rows
+// from row 5, and the cursor on row 9, above the first prompt.
+void drawStartScreen(Console& console, std::string_view title,
+                     std::span<const std::string_view> rows);
+
+// The two rows at the top of a list of places: its title and its notice,
+// each centred; the screen cleared first.
+void drawListHead(Console& console, std::string_view title, std::string_view notice);
+
+// The loop of a list of 20 places: `drawList` puts the list up with the notice
+// given (empty: its own), a place number is asked on the row after it, and
+// `edit` edits that place; ENTER alone leaves. When `edit` says the place was
+// not saved, the next list's notice says so: `notSavedLead`, its number,
+// `notSavedTail`.
+void editPlaces(Console& console, std::string_view placePrompt,
+                const std::function<void(const std::string& notice)>& drawList,
+                const std::function<bool(std::size_t index)>& edit, std::string_view notSavedLead,
+                std::string_view notSavedTail);
 
 // Calls `redraw` (which clears the screen and puts it up again) when fewer
 // than `rows` rows are left from the cursor's to the bottom: what is asked
@@ -63,5 +86,12 @@ std::string typingNoteRow(const TypingNotes& notes);
 
 // Asks once; true for Y or yes in any letter case.
 bool askYes(Console& console, std::string_view question);
+
+// Asks whether the file of that name is to be replaced; true for yes.
+bool askToReplace(Console& console, std::string_view name);
+
+// The last prompt of a screen, on the current row: any reply leads back to
+// the editor's menu, X and M as everywhere.
+void askForEditorMenu(Console& console);
 
 }  // namespace vek

@@ -28,19 +28,9 @@ constexpr std::string_view whatPrompt =
 constexpr std::string_view setRefused = "   A set is S and a number from 1 to 5.";
 constexpr std::string_view filePrompt = "   Enter the Name of the File to Write  ";
 constexpr std::string_view nameRefused = "   That name is not that of a file in this folder.";
-constexpr std::string_view replaceLead = "   ";
-constexpr std::string_view replaceTail = " exists. Enter Y to replace it, ENTER to stop  ";
 constexpr std::string_view writtenLead = "   Written: ";
-constexpr std::string_view backPrompt = "   Press ENTER for the Editor Menu  ";
 
 constexpr std::size_t rowWidth = 79;
-
-void back(Console& console)
-{
-    console.printLine();
-    const std::string typed = console.promptInput(backPrompt, /*withQuestionMark=*/false);
-    EscapeCheck(console, typed);
-}
 
 // What to export, asked until something can be; nothing for ENTER alone.
 std::optional<ExportSelection> askSelection(Console& console)
@@ -81,8 +71,7 @@ std::optional<std::string> askTarget(Console& console)
         }
         const auto existing = findName(console.fileSystem(), name);
         if (!existing) return name;
-        if (askYes(console, std::string(replaceLead) + typed + std::string(replaceTail)))
-            return *existing;
+        if (askToReplace(console, typed)) return *existing;
         return std::nullopt;
     }
 }
@@ -91,13 +80,7 @@ std::optional<std::string> askTarget(Console& console)
 
 void runExportScreen(Console& console)
 {
-    console.clearScreen();
-    console.locate(2, 1);
-    console.printLine(centred(title));
-    console.locate(5, 1);
-    for (const std::string_view row : startRows)
-        console.printLine(row);
-    console.locate(9, 1);
+    drawStartScreen(console, title, startRows);
     const auto selection = askSelection(console);
     if (!selection) return;
     const auto target = askTarget(console);
@@ -109,7 +92,8 @@ void runExportScreen(Console& console)
                                      std::to_string(selection->lines.size()) + " items from " +
                                      selection->description,
                                  rowWidth));
-    back(console);
+    console.printLine();
+    askForEditorMenu(console);
 }
 
 }  // namespace vek

@@ -52,8 +52,6 @@ constexpr std::string_view completedTail = " empty items, asked as empty in a le
 constexpr std::string_view warningsLead = "   What the check would say about the new lines:";
 constexpr std::string_view moreWarningsLead = "   ... and ";
 constexpr std::string_view moreWarningsTail = " more; the check screen lists them all.";
-constexpr std::string_view replaceLead = "   ";
-constexpr std::string_view replaceTail = " exists. Enter Y to replace it, ENTER to stop  ";
 constexpr std::string_view replaceAllLead = "   Enter Y to replace all ";
 constexpr std::string_view replaceAllTail = ", listed above, or ENTER to stop  ";
 constexpr std::string_view importQuestion = "   Enter Y to import, or ENTER for the Editor Menu  ";
@@ -72,27 +70,12 @@ constexpr std::string_view titleRefused = "   That title cannot be stored; type 
 constexpr std::string_view doneTitle = "IMPORTED";
 constexpr std::string_view writtenTail = " written";
 constexpr std::string_view nothingWritten = "   Nothing was written.";
-constexpr std::string_view backPrompt = "   Press ENTER for the Editor Menu  ";
 
 constexpr int firstRow = 4;
 constexpr int lastPlanRow = 21;
 constexpr std::size_t shownRecords = 3;
 constexpr std::size_t shownColumns = 4;
 constexpr std::size_t rowWidth = 79;
-
-void drawTitle(Console& console, std::string_view text)
-{
-    console.clearScreen();
-    console.locate(2, 1);
-    console.printLine(centred(text));
-}
-
-void waitForEnter(Console& console, int row)
-{
-    console.locate(row, 1);
-    const std::string typed = console.promptInput(backPrompt, /*withQuestionMark=*/false);
-    EscapeCheck(console, typed);
-}
 
 // The problem on a screen of its own, then back to the editor's menu.
 void showRefusal(Console& console, std::string_view listName, const ExchangeProblem& problem)
@@ -104,7 +87,8 @@ void showRefusal(Console& console, std::string_view listName, const ExchangeProb
     console.printLine(cutToWidth(row + problem.message, rowWidth));
     console.printLine();
     console.printLine(nothingWritten);
-    waitForEnter(console, firstRow + 5);
+    console.locate(firstRow + 5, 1);
+    askForEditorMenu(console);
 }
 
 struct ChosenList {
@@ -245,9 +229,7 @@ bool agreed(Console& console, const ImportPlan& plan)
     const std::vector<std::string> existing = existingUnitNames(plan);
     console.locate(23, 1);
     if (existing.empty()) return askYes(console, importQuestion);
-    if (existing.size() == 1)
-        return askYes(console,
-                      std::string(replaceLead) + existing.front() + std::string(replaceTail));
+    if (existing.size() == 1) return askToReplace(console, existing.front());
     return askYes(console, std::string(replaceAllLead) + std::to_string(existing.size()) +
                                std::string(replaceAllTail));
 }
@@ -294,11 +276,7 @@ std::vector<std::string> askTitles(Console& console, std::string_view listName,
 
 void runImportScreen(Console& console)
 {
-    drawTitle(console, title);
-    console.locate(5, 1);
-    for (const std::string_view row : startRows)
-        console.printLine(row);
-    console.locate(9, 1);
+    drawStartScreen(console, title, startRows);
     const auto list = askList(console);
     if (!list) return;
     const int firstUnit = askFirstUnit(console);
@@ -347,9 +325,7 @@ void runImportScreen(Console& console)
                           " to " + std::to_string(plan.units.back().number) +
                           std::string(writtenTail));
     console.printLine();
-    console.printText(backPrompt);
-    const std::string typed = console.promptInput("", /*withQuestionMark=*/false);
-    EscapeCheck(console, typed);
+    askForEditorMenu(console);
 }
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include "console/console.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/escape_check.hpp"
+#include "drill/state/paged_list.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/progress_folder.hpp"
 #include "material/progress/progress_table.hpp"
@@ -39,8 +40,6 @@ constexpr std::string_view moreMissedEnd = " more, all listed by vek progress";
 constexpr std::string_view unitPagePrompt =
     "                       Press ENTER to Return to the List  ";
 
-constexpr int titleColumn = 37;
-constexpr int pageNumberColumn = 67;
 constexpr int headingRow = 4;
 constexpr int firstUnitRow = 6;
 constexpr std::size_t rowsPerPage = 16;
@@ -85,13 +84,8 @@ std::vector<std::vector<std::string>> listPages(const FolderProgress& progress, 
 }
 
 void drawListPage(Console& console, const FolderProgress& progress,
-                  const std::vector<std::string>& rows, std::size_t page, std::size_t pageCount)
+                  const std::vector<std::string>& rows)
 {
-    console.clearScreen();
-    console.locate(2, titleColumn);
-    console.printText(listTitle);
-    console.locate(2, pageNumberColumn);
-    console.printLine("Page " + std::to_string(page + 1) + " of " + std::to_string(pageCount));
     console.locate(headingRow, 1);
     console.printLine(progressHeading());
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -187,18 +181,13 @@ void runProgressScreen(Console& console, DrillState& state)
     const std::string now = localTimeText(std::time(nullptr));
     UnitTitles titles(console.fileSystem());
     const auto pages = listPages(progress, titles, now);
-    for (std::size_t page = 0; page < pages.size();) {
-        drawListPage(console, progress, pages[page], page, pages.size());
-        console.locate(promptRow, 1);
-        const bool lastPage = page + 1 == pages.size();
-        const std::string typed = console.promptInput(lastPage ? lastPagePrompt : nextPagePrompt,
-                                                      /*withQuestionMark=*/false);
-        EscapeCheck(console, typed);
-        if (typed.empty())
-            ++page;
-        else if (isUnitNumberText(typed))  // else out of range: this page again
-            showUnitPage(console, progress, titles, now, typed);  // then this page again
-    }
+    showPages(
+        console, {listTitle, nextPagePrompt, lastPagePrompt}, pages.size(),
+        [&](std::size_t page) { drawListPage(console, progress, pages[page]); },
+        [&](const std::string& typed) {
+            if (isUnitNumberText(typed))  // else out of range: this page again
+                showUnitPage(console, progress, titles, now, typed);
+        });
 }
 
 }  // namespace vek

@@ -95,9 +95,8 @@ std::string noticeFor(const EditedList& list)
 
 void drawList(Console& console, const EditedList& list, const std::string& notice)
 {
-    console.clearScreen();
-    console.printLine(centred(std::string(listTitleLead) + list.fileName));
-    console.printLine(centred(notice.empty() ? noticeFor(list) : notice));
+    drawListHead(console, std::string(listTitleLead) + list.fileName,
+                 notice.empty() ? noticeFor(list) : notice);
     console.locate(5, screenHeadingColumn);
     console.printLine(screenHeading);
     console.locate(8, 1);
@@ -182,42 +181,24 @@ bool editPlace(Console& console, EditedList& list, std::size_t index)
     return true;
 }
 
-void drawNumberScreen(Console& console)
-{
-    console.clearScreen();
-    console.locate(2, 1);
-    console.printLine(centred(numberTitle));
-    console.locate(5, 1);
-    for (const std::string_view row : numberRows)
-        console.printLine(row);
-    console.locate(9, 1);
-}
-
 }  // namespace
 
 void runTitleListScreen(Console& console, DrillState& state)
 {
-    drawNumberScreen(console);
-    const auto setText = askNumberText(console, state, numberPrompt, titleListFileName,
-                                       [&console] { drawNumberScreen(console); });
+    const auto drawNumberScreen = [&console] { drawStartScreen(console, numberTitle, numberRows); };
+    drawNumberScreen();
+    const auto setText =
+        askNumberText(console, state, numberPrompt, titleListFileName, drawNumberScreen);
     if (!setText) return;
 
     EditedList list;
     list.setText = *setText;
     list.fileName = titleListFileName(*setText);
     list.reading = readTitleFile(console.fileSystem(), list.fileName);
-    std::string notice;
-    for (;;) {
-        drawList(console, list, notice);
-        notice.clear();
-        const std::string typed = promptOnRow(console, placePrompt);
-        EscapeCheck(console, typed);
-        if (typed.empty()) return;
-        if (const auto index = placeIndexFrom(typed))
-            if (!editPlace(console, list, *index))
-                notice = std::string(notSavedLead) + std::to_string(*index + 1) +
-                         std::string(notSavedTail);
-    }
+    editPlaces(
+        console, placePrompt, [&](const std::string& notice) { drawList(console, list, notice); },
+        [&](std::size_t index) { return editPlace(console, list, index); }, notSavedLead,
+        notSavedTail);
 }
 
 }  // namespace vek

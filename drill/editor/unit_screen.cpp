@@ -71,9 +71,8 @@ bool needsMark(const UnitItem& item)
 
 void drawItemList(Console& console, const EditedUnit& unit, const std::string& notice)
 {
-    console.clearScreen();
-    console.printLine(centred(std::string(listTitleLead) + unit.fileName));
-    console.printLine(centred(notice.empty() ? noticeFor(unit) : notice));
+    drawListHead(console, std::string(listTitleLead) + unit.fileName,
+                 notice.empty() ? noticeFor(unit) : notice);
     console.printLine(heading);
     for (std::size_t index = 0; index < itemsPerUnit; ++index) {
         const UnitItem& item = unit.reading.items[index];
@@ -92,26 +91,16 @@ void drawItemList(Console& console, const EditedUnit& unit, const std::string& n
     console.locate(25, 1);
 }
 
-void drawNumberScreen(Console& console)
-{
-    console.clearScreen();
-    console.locate(2, 1);
-    console.printLine(centred(numberTitle));
-    console.locate(5, 1);
-    for (const std::string_view row : numberRows)
-        console.printLine(row);
-    console.locate(9, 1);
-}
-
 }  // namespace
 
 void runUnitScreen(Console& console, DrillState& state)
 {
-    drawNumberScreen(console);
+    const auto drawNumberScreen = [&console] { drawStartScreen(console, numberTitle, numberRows); };
+    drawNumberScreen();
     EditedUnit unit;
     for (;;) {
-        const auto unitText = askNumberText(console, state, numberPrompt, unitFileName,
-                                            [&console] { drawNumberScreen(console); });
+        const auto unitText =
+            askNumberText(console, state, numberPrompt, unitFileName, drawNumberScreen);
         if (!unitText) return;
         unit.fileName = unitFileName(*unitText);
         unit.reading = readUnitFile(console.fileSystem(), unit.fileName);
@@ -123,18 +112,11 @@ void runUnitScreen(Console& console, DrillState& state)
         console.printLine("   " + unit.fileName +
                           std::string(unit.reading.isFolder ? folderTail : notAFileTail));
     }
-    std::string notice;
-    for (;;) {
-        drawItemList(console, unit, notice);
-        notice.clear();
-        const std::string typed = promptOnRow(console, itemPrompt);
-        EscapeCheck(console, typed);
-        if (typed.empty()) return;
-        if (const auto index = placeIndexFrom(typed))
-            if (editItem(console, unit, *index) == ItemOutcome::NotSaved)
-                notice = std::string(notSavedLead) + std::to_string(*index + 1) +
-                         std::string(notSavedTail);
-    }
+    editPlaces(
+        console, itemPrompt,
+        [&](const std::string& notice) { drawItemList(console, unit, notice); },
+        [&](std::size_t index) { return editItem(console, unit, index) != ItemOutcome::NotSaved; },
+        notSavedLead, notSavedTail);
 }
 
 }  // namespace vek

@@ -2,7 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/extras/common_word_list.hpp"
-#include "drill/state/escape_check.hpp"
+#include "drill/state/paged_list.hpp"
 
 #include <array>
 #include <cstddef>
@@ -25,10 +25,7 @@ constexpr std::string_view nextPagePrompt =
 constexpr std::string_view lastPagePrompt =
     "                    Press ENTER to Return to the Menu   ";
 
-constexpr int titleColumn = 35;
-constexpr int pageNumberColumn = 67;
 constexpr int firstWordRow = 7;
-constexpr int promptRow = 24;
 constexpr std::size_t rowsPerPage = 16;
 constexpr std::array<int, 4> columnStarts = {3, 23, 43, 63};
 constexpr std::size_t wordsPerPage = rowsPerPage * columnStarts.size();
@@ -36,11 +33,6 @@ constexpr std::size_t pageCount = (commonWords.size() + wordsPerPage - 1) / word
 
 void drawPage(Console& console, std::size_t page)
 {
-    console.clearScreen();
-    console.locate(2, titleColumn);
-    console.printText(title);
-    console.locate(2, pageNumberColumn);
-    console.printLine("Page " + std::to_string(page + 1) + " of " + std::to_string(pageCount));
     console.locate(4, 1);
     for (const auto line : introduction)
         console.printLine(line);
@@ -58,14 +50,8 @@ void drawPage(Console& console, std::size_t page)
 
 void showCommonWords(Console& console)
 {
-    for (std::size_t page = 0; page < pageCount; ++page) {
-        drawPage(console, page);
-        console.locate(promptRow, 1);
-        const bool lastPage = page + 1 == pageCount;
-        const std::string typed = console.promptInput(lastPage ? lastPagePrompt : nextPagePrompt,
-                                                      /*withQuestionMark=*/false);
-        EscapeCheck(console, typed);
-    }
+    showPages(console, {title, nextPagePrompt, lastPagePrompt}, pageCount,
+              [&console](std::size_t page) { drawPage(console, page); });
 }
 
 }  // namespace vek
