@@ -8,6 +8,7 @@
 #include "drill/state/escape_check.hpp"
 #include "material/unit/unit_item.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vek {
@@ -17,6 +18,8 @@ namespace {
 constexpr std::size_t screenWidth = 80;
 constexpr int screenRows = 25;
 constexpr char cutMark = '\xaf';  // the code page's », where a line goes on
+constexpr std::size_t messageWidth = screenWidth - 1;
+constexpr std::string_view messageIndent = "   ";
 
 // Where the first screen of an editor choice puts its parts.
 constexpr int titleRow = 2;
@@ -27,6 +30,8 @@ constexpr int startPromptRow = 9;
 constexpr std::string_view replaceLead = "   ";
 constexpr std::string_view replaceTail = " exists. Enter Y to replace it, ENTER to stop  ";
 constexpr std::string_view menuPrompt = "   Press ENTER for the Editor Menu  ";
+constexpr std::string_view notWrittenTail =
+    " could not be written (a full or write-protected disk, or a read-only file)";
 
 // The not-found row of the lesson's prompts.
 constexpr std::string_view numberLead = "                       No.";
@@ -77,20 +82,27 @@ std::string cutToWidth(std::string_view text, std::size_t width)
 std::vector<std::string> wrappedRows(std::string_view text, std::size_t width,
                                      std::string_view indent)
 {
+    if (indent.size() >= width) indent = {};  // it would leave no room
+    const auto skipBlanks = [](std::string_view& rest) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    };
     std::vector<std::string> rows;
     std::string_view rest = text;
     std::string_view lead;
     while (lead.size() + rest.size() > width) {
         const std::size_t room = width - lead.size();
+        const std::size_t wordStart = std::min(rest.find_first_not_of(' '), rest.size());
         std::size_t cut = rest.rfind(' ', room);
-        // No blank to break at, or only the lead's: the word is cut.
-        if (cut == std::string_view::npos || cut <= rest.find_first_not_of(' ')) cut = room;
-        rows.push_back(std::string(lead) + std::string(rest.substr(0, cut)));
+        // No blank to break at after the first word has begun: the word is cut.
+        if (cut == std::string_view::npos || cut <= wordStart) cut = room;
+        const std::string_view row = rest.substr(0, cut);
+        rows.push_back(std::string(lead) +
+                       std::string(row.substr(0, row.find_last_not_of(' ') + 1)));
         rest.remove_prefix(cut);
-        if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        skipBlanks(rest);
         lead = indent;
     }
-    rows.push_back(std::string(lead) + std::string(rest));
+    if (rows.empty() || !rest.empty()) rows.push_back(std::string(lead) + std::string(rest));
     return rows;
 }
 
@@ -111,17 +123,25 @@ void drawStartScreen(Console& console, std::string_view title,
     console.locate(startPromptRow, 1);
 }
 
+int printWrapped(Console& console, std::string_view message)
+{
+    const std::vector<std::string> rows = wrappedRows(message, messageWidth, messageIndent);
+    for (const std::string& row : rows)
+        console.printLine(row);
+    return static_cast<int>(rows.size());
+}
+
 void drawListHead(Console& console, std::string_view title, std::string_view notice)
 {
     console.clearScreen();
     console.printLine(centred(title));
-    console.printLine(centred(notice));
+    for (const std::string& row : wrappedRows(notice, messageWidth, {}))
+        console.printLine(centred(row));
 }
 
 void editPlaces(Console& console, std::string_view placePrompt,
                 const std::function<void(const std::string& notice)>& drawList,
-                const std::function<bool(std::size_t index)>& edit, std::string_view notSavedLead,
-                std::string_view notSavedTail)
+                const std::function<std::string(std::size_t index)>& edit)
 {
     std::string notice;
     for (;;) {
@@ -130,11 +150,22 @@ void editPlaces(Console& console, std::string_view placePrompt,
         const std::string typed = promptOnRow(console, placePrompt);
         EscapeCheck(console, typed);
         if (typed.empty()) return;
-        if (const auto index = placeIndexFrom(typed))
-            if (!edit(*index))
-                notice = std::string(notSavedLead) + std::to_string(*index + 1) +
-                         std::string(notSavedTail);
+        if (const auto index = placeIndexFrom(typed)) notice = edit(*index);
     }
+}
+
+std::string notWrittenText(std::string_view fileName)
+{
+    return std::string(fileName) + std::string(notWrittenTail);
+}
+
+std::optional<std::string> askBelow(Console& console, std::string_view prompt)
+{
+    console.printLine();
+    std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
+    EscapeCheck(console, typed);
+    if (typed.empty()) return std::nullopt;
+    return typed;
 }
 
 void makeRoom(Console& console, int rows, const std::function<void()>& redraw)
@@ -149,14 +180,12 @@ std::optional<std::string> askNumberText(Console& console, DrillState& state,
 {
     for (;;) {  // asked again below the last attempt
         makeRoom(console, numberAttemptRows, redraw);
-        console.printLine();
-        const std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
-        EscapeCheck(console, typed);
-        if (typed.empty()) return std::nullopt;
-        const float value = numericValueOrInfinity(typed);
+        const auto typed = askBelow(console, prompt);
+        if (!typed) return std::nullopt;
+        const float value = numericValueOrInfinity(*typed);
         if (value < 1 || std::isinf(value)) continue;
         state.typedNumber = value;
-        if (isUsableName(fileNameOf(typed))) return typed;
+        if (isUsableName(fileNameOf(*typed))) return typed;
         console.printLine();
         console.printText(numberLead);
         console.printNumber(value, /*endLine=*/false);

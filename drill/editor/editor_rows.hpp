@@ -39,19 +39,30 @@ void drawTitle(Console& console, std::string_view title);
 void drawStartScreen(Console& console, std::string_view title,
                      std::span<const std::string_view> rows);
 
-// The two rows at the top of a list of places: its title and its notice,
-// each centred; the screen cleared first.
+// The rows at the top of a list of places: its title and its notice (on two
+// rows when it is long), each centred; the screen cleared first.
 void drawListHead(Console& console, std::string_view title, std::string_view notice);
 
 // The loop of a list of 20 places: `drawList` puts the list up with the notice
 // given (empty: its own), a place number is asked on the row after it, and
-// `edit` edits that place; ENTER alone leaves. When `edit` says the place was
-// not saved, the next list's notice says so: `notSavedLead`, its number,
-// `notSavedTail`.
+// `edit` edits that place, giving what the next list's notice is to say
+// (empty: nothing). ENTER alone leaves.
 void editPlaces(Console& console, std::string_view placePrompt,
                 const std::function<void(const std::string& notice)>& drawList,
-                const std::function<bool(std::size_t index)>& edit, std::string_view notSavedLead,
-                std::string_view notSavedTail);
+                const std::function<std::string(std::size_t index)>& edit);
+
+// "FR21.DAT could not be written (...)": why a save failed, as the learner
+// can mend it.
+std::string notWrittenText(std::string_view fileName);
+
+// Asks on the row after a blank one: the reply, or nothing for ENTER alone.
+// X and M leave.
+std::optional<std::string> askBelow(Console& console, std::string_view prompt);
+
+// The message from the cursor on, on as many rows as it takes (a row less
+// than the screen is wide, the rows after the first indented as the editor's
+// rows are); gives the count of rows.
+int printWrapped(Console& console, std::string_view message);
 
 // Calls `redraw` (which clears the screen and puts it up again) when fewer
 // than `rows` rows are left from the cursor's to the bottom: what is asked

@@ -2,11 +2,13 @@
 
 #include "console/console.hpp"
 #include "console/name_lookup.hpp"
+#include "console/run_failure.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/state/escape_check.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/export_units.hpp"
 #include "material/exchange/import_source.hpp"
+#include "material/file_names.hpp"
 
 #include <optional>
 #include <string>
@@ -29,17 +31,15 @@ constexpr std::string_view setRefused = "   A set is S and a number from 1 to 5.
 constexpr std::string_view filePrompt = "   Enter the Name of the File to Write  ";
 constexpr std::string_view nameRefused = "   That name is not that of a file in this folder.";
 constexpr std::string_view writtenLead = "   Written: ";
-
-constexpr std::size_t rowWidth = 79;
+constexpr std::string_view keptTail = "; the old file is as it was.";
 
 // What to export, asked until something can be; nothing for ENTER alone.
 std::optional<ExportSelection> askSelection(Console& console)
 {
     for (;;) {
-        console.printLine();
-        const std::string typed = console.promptInput(whatPrompt, /*withQuestionMark=*/false);
-        EscapeCheck(console, typed);
-        if (typed.empty()) return std::nullopt;
+        const auto reply = askBelow(console, whatPrompt);
+        if (!reply) return std::nullopt;
+        const std::string& typed = *reply;
         ExportSelection selection;
         if (typed[0] == 'S' || typed[0] == 's') {
             const auto set = setNumberFrom(withoutOuterBlanks(std::string_view(typed).substr(1)));
@@ -52,18 +52,16 @@ std::optional<ExportSelection> askSelection(Console& console)
             selection = oneUnit(console.fileSystem(), typed);
         }
         if (!selection.problem) return selection;
-        console.printLine(cutToWidth(
-            "   " + selection.problem->first + ": " + selection.problem->second, rowWidth));
+        printWrapped(console, "   " + selection.problem->first + ": " + selection.problem->second);
     }
 }
 
 std::optional<std::string> askTarget(Console& console)
 {
     for (;;) {
-        console.printLine();
-        const std::string typed = console.promptInput(filePrompt, /*withQuestionMark=*/false);
-        EscapeCheck(console, typed);
-        if (typed.empty()) return std::nullopt;
+        const auto reply = askBelow(console, filePrompt);
+        if (!reply) return std::nullopt;
+        const std::string& typed = *reply;
         const std::string name = fileNameFromTyped(typed);
         if (!isUsableName(name)) {
             console.printLine(nameRefused);
@@ -85,13 +83,19 @@ void runExportScreen(Console& console)
     if (!selection) return;
     const auto target = askTarget(console);
     if (!target) return;
-    // A failure goes to the drill's failure screens, the old file whole.
-    writeExport(console.fileSystem(), *target, *selection);
+    const bool replacing = findName(console.fileSystem(), *target).has_value();
     console.printLine();
-    console.printLine(cutToWidth(std::string(writtenLead) + shownInCodePage(*target) + ", " +
-                                     std::to_string(selection->lines.size()) + " items from " +
-                                     selection->description,
-                                 rowWidth));
+    try {
+        writeExport(console.fileSystem(), *target, *selection);
+        printWrapped(console, std::string(writtenLead) + shownInCodePage(*target) + ", " +
+                                  std::to_string(selection->lines.size()) + " items from " +
+                                  selection->description);
+    } catch (const RunFailure&) {
+        // One of the drill's own names goes to the failure screens, as before.
+        if (isDrillFileName(*target)) throw;
+        printWrapped(console, "   " + notWrittenText(shownInCodePage(*target)) +
+                                  (replacing ? std::string(keptTail) : "."));
+    }
     console.printLine();
     askForEditorMenu(console);
 }

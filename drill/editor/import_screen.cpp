@@ -35,7 +35,10 @@ constexpr std::string_view unitRefused = "   The first unit is a number from 1 t
 // The items as read: title on row 2, rows 4 to 18, the key and prompt below.
 constexpr std::string_view readLead = "   The first items as read from ";
 constexpr std::string_view lineLead = "   Line ";
-constexpr std::string_view columnLead = "column ";
+constexpr std::string_view roleNames[] = {"French", "phonetic", "English", "note"};
+constexpr std::string_view columnLead = "(column ";
+constexpr std::string_view columnTail = ")";
+constexpr std::string_view nothingUsed = "nothing in the columns used: left out";
 constexpr std::string_view orderKey =
     "   One letter a column: f French, p phonetic, e English, n note, - skipped.";
 constexpr std::string_view orderPromptLead = "   Enter the Column Order, or ENTER for ";
@@ -73,21 +76,35 @@ constexpr std::string_view nothingWritten = "   Nothing was written.";
 
 constexpr int firstRow = 4;
 constexpr int lastPlanRow = 21;
+constexpr int keyRow = 20;
+constexpr int promptRow = 23;
 constexpr std::size_t shownRecords = 3;
-constexpr std::size_t shownColumns = 4;
+constexpr std::size_t roleColumn = 14;
+constexpr std::size_t positionColumn = 25;
+constexpr std::size_t fieldColumn = 37;
 constexpr std::size_t rowWidth = 79;
+constexpr std::string_view warningIndent = "      ";
+// A wrapped attempt at the file prompt: the blank row, the prompt and a long
+// name, the reason.
+constexpr int fileAttemptRows = 8;
+
+// A long name is cut: the title keeps to its row.
+std::string planTitle(std::string_view listName)
+{
+    return cutToWidth(std::string(planTitleLead) + shownInCodePage(listName), rowWidth);
+}
 
 // The problem on a screen of its own, then back to the editor's menu.
 void showRefusal(Console& console, std::string_view listName, const ExchangeProblem& problem)
 {
-    drawTitle(console, std::string(planTitleLead) + shownInCodePage(listName));
+    drawTitle(console, planTitle(listName));
     console.locate(firstRow + 1, 1);
     std::string row = "   ";
     if (problem.line > 0) row += "Line " + std::to_string(problem.line) + ": ";
-    console.printLine(cutToWidth(row + problem.message, rowWidth));
+    printWrapped(console, row + problem.message);
     console.printLine();
     console.printLine(nothingWritten);
-    console.locate(firstRow + 5, 1);
+    console.printLine();
     askForEditorMenu(console);
 }
 
@@ -100,10 +117,11 @@ struct ChosenList {
 std::optional<ChosenList> askList(Console& console)
 {
     for (;;) {
-        console.printLine();
-        const std::string typed = console.promptInput(filePrompt, /*withQuestionMark=*/false);
-        EscapeCheck(console, typed);
-        if (typed.empty()) return std::nullopt;
+        makeRoom(console, fileAttemptRows,
+                 [&console] { drawStartScreen(console, title, startRows); });
+        const auto reply = askBelow(console, filePrompt);
+        if (!reply) return std::nullopt;
+        const std::string& typed = *reply;
         const std::string name = fileNameFromTyped(typed);
         auto table = readImportTable(console.fileSystem(), name);
         if (auto* read = std::get_if<ExchangeTable>(&table))
@@ -111,59 +129,73 @@ std::optional<ChosenList> askList(Console& console)
         const ExchangeProblem& problem = std::get<ExchangeProblem>(table);
         std::string row = "   " + typed + ": ";
         if (problem.line > 0) row += "line " + std::to_string(problem.line) + ": ";
-        console.printLine(cutToWidth(row + problem.message, rowWidth));
+        printWrapped(console, row + problem.message);
     }
 }
 
 int askFirstUnit(Console& console)
 {
     for (;;) {
-        console.printLine();
-        const std::string typed = console.promptInput(unitPrompt, /*withQuestionMark=*/false);
-        EscapeCheck(console, typed);
-        if (const auto number = firstUnitNumber(typed)) return *number;
+        if (const auto typed = askBelow(console, unitPrompt))
+            if (const auto number = firstUnitNumber(*typed)) return *number;
         console.printLine(unitRefused);
     }
 }
 
-void drawRecords(Console& console, const ChosenList& list)
+// The rows of one record: each column the order uses, by its name and place.
+std::vector<std::string> recordRows(const ExchangeRecord& record, const ColumnOrder& order)
 {
-    drawTitle(console, std::string(planTitleLead) + shownInCodePage(list.name));
+    std::vector<std::string> rows;
+    for (std::size_t c = 0; c < order.size() && c < record.fields.size(); ++c) {
+        if (order[c] == ColumnRole::Skipped) continue;
+        std::string row(roleColumn, ' ');
+        row += roleNames[static_cast<std::size_t>(order[c])];
+        row.resize(positionColumn, ' ');
+        row += std::string(columnLead) + std::to_string(c + 1) + std::string(columnTail);
+        row.resize(std::max(fieldColumn, row.size() + 1), ' ');
+        rows.push_back(cutToWidth(row + shownInCodePage(record.fields[c]), rowWidth));
+    }
+    if (rows.empty()) rows.push_back(std::string(roleColumn, ' ') + std::string(nothingUsed));
+    const std::string lead = std::string(lineLead) + std::to_string(record.line);
+    rows.front().replace(0, lead.size(), lead);
+    return rows;
+}
+
+// The first records as the order reads them, as many as fit above the key.
+void drawRecords(Console& console, const ChosenList& list, const ColumnOrder& order)
+{
+    drawTitle(console, planTitle(list.name));
     console.locate(firstRow, 1);
-    console.printLine(
-        cutToWidth(std::string(readLead) + shownInCodePage(list.name) + ":", rowWidth));
+    printWrapped(console, std::string(readLead) + shownInCodePage(list.name) + ":");
     const std::size_t records = std::min(shownRecords, list.table.records.size());
     for (std::size_t r = 0; r < records; ++r) {
-        const ExchangeRecord& record = list.table.records[r];
+        const std::vector<std::string> rows = recordRows(list.table.records[r], order);
+        if (console.screen().cursorRow() + static_cast<int>(rows.size()) >= keyRow) break;
         console.printLine();
-        const std::string lead = std::string(lineLead) + std::to_string(record.line);
-        const std::size_t columns = std::min(shownColumns, record.fields.size());
-        for (std::size_t c = 0; c < columns; ++c) {
-            std::string row = c == 0 ? lead : std::string();
-            row.resize(14, ' ');
-            row += std::string(columnLead) + std::to_string(c + 1) + "  " +
-                   shownInCodePage(record.fields[c]);
-            console.printLine(cutToWidth(row, rowWidth));
-        }
+        for (const std::string& row : rows)
+            console.printLine(row);
     }
 }
 
+// The order shown until ENTER takes it: the file's own first, then each one
+// typed, so that what is imported has been seen.
 ColumnOrder askOrder(Console& console, const ChosenList& list)
 {
-    const ColumnOrder fileOrder = defaultColumnOrder(list.table);
-    const std::string prompt = std::string(orderPromptLead) + columnOrderText(fileOrder) + "  ";
+    ColumnOrder order = defaultColumnOrder(list.table);
     bool refused = false;
     for (;;) {
-        drawRecords(console, list);
-        console.locate(20, 1);
+        drawRecords(console, list, order);
+        console.locate(keyRow, 1);
         console.printLine(orderKey);
         if (refused) console.printLine(orderRefused);
-        console.locate(23, 1);
+        console.locate(promptRow, 1);
+        const std::string prompt = std::string(orderPromptLead) + columnOrderText(order) + "  ";
         const std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
-        if (typed.empty()) return fileOrder;
-        if (const auto order = columnOrderFrom(typed)) return *order;
-        refused = true;
+        if (typed.empty()) return order;
+        const auto typedOrder = columnOrderFrom(typed);
+        refused = !typedOrder;
+        if (typedOrder) order = *typedOrder;
     }
 }
 
@@ -178,18 +210,18 @@ std::string unitRow(const PlannedUnit& unit, bool markExisting)
     return cutToWidth(row, rowWidth);
 }
 
-std::string warningRow(const ImportWarning& warning)
+std::vector<std::string> warningRows(const ImportWarning& warning)
 {
-    return cutToWidth("   " + warning.finding.fileName + ":" +
-                          std::to_string(warning.finding.lineNumber) + " (list " +
-                          std::to_string(warning.sourceLine) + ") " + warning.finding.text,
-                      rowWidth);
+    return wrappedRows("   " + warning.finding.fileName + ":" +
+                           std::to_string(warning.finding.lineNumber) + " (list " +
+                           std::to_string(warning.sourceLine) + ") " + warning.finding.text,
+                       rowWidth, warningIndent);
 }
 
 // The plan on one screen; the units first, the warnings in the rows left.
 void drawPlan(Console& console, std::string_view listName, const ImportPlan& plan)
 {
-    drawTitle(console, std::string(planTitleLead) + shownInCodePage(listName));
+    drawTitle(console, planTitle(listName));
     console.locate(firstRow, 1);
     const std::string units = plan.units.size() == 1
                                   ? "unit " + std::to_string(plan.units.front().number)
@@ -212,11 +244,18 @@ void drawPlan(Console& console, std::string_view listName, const ImportPlan& pla
     if (plan.warnings.empty()) return;
     console.printLine();
     console.printLine(warningsLead);
+    // Whole warnings while they fit, with a row left to say how many more.
     const int rowsLeft = lastPlanRow - console.screen().cursorRow();
-    const std::size_t room = rowsLeft > 1 ? static_cast<std::size_t>(rowsLeft - 1) : 0;
-    const std::size_t shown = plan.warnings.size() <= room + 1 ? plan.warnings.size() : room;
-    for (std::size_t w = 0; w < shown; ++w)
-        console.printLine(warningRow(plan.warnings[w]));
+    int used = 0;
+    std::size_t shown = 0;
+    for (; shown < plan.warnings.size(); ++shown) {
+        const std::vector<std::string> rows = warningRows(plan.warnings[shown]);
+        const int more = shown + 1 < plan.warnings.size() ? 1 : 0;
+        if (used + static_cast<int>(rows.size()) + more > rowsLeft) break;
+        for (const std::string& row : rows)
+            console.printLine(row);
+        used += static_cast<int>(rows.size());
+    }
     if (shown < plan.warnings.size())
         console.printLine(std::string(moreWarningsLead) +
                           std::to_string(plan.warnings.size() - shown) +
@@ -227,7 +266,7 @@ void drawPlan(Console& console, std::string_view listName, const ImportPlan& pla
 bool agreed(Console& console, const ImportPlan& plan)
 {
     const std::vector<std::string> existing = existingUnitNames(plan);
-    console.locate(23, 1);
+    console.locate(promptRow, 1);
     if (existing.empty()) return askYes(console, importQuestion);
     if (existing.size() == 1) return askToReplace(console, existing.front());
     return askYes(console, std::string(replaceAllLead) + std::to_string(existing.size()) +
@@ -272,6 +311,47 @@ std::vector<std::string> askTitles(Console& console, std::string_view listName,
     return titles;
 }
 
+// The import's files in the order they are put in place: the units, then the
+// set's title list.
+std::vector<std::string> filesOf(Console& console, const ImportPlan& plan)
+{
+    std::vector<std::string> names;
+    for (const PlannedUnit& unit : plan.units)
+        names.push_back(unit.fileName);
+    if (plan.setNumber) names.push_back(titleListNameOf(console.fileSystem(), *plan.setNumber));
+    return names;
+}
+
+// "FR20.DAT", "FR20.DAT and FR21.DAT", "FR20.DAT, FR21.DAT and set1.FRN".
+std::string joined(const std::vector<std::string>& names, std::size_t from, std::size_t to)
+{
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) text += i + 1 == to ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// Which file failed, and which of the import's files were put in place
+// before it; the others, the failed one too, are as they were.
+void showWriteFailure(Console& console, std::string_view listName, const ImportFailure& failure,
+                      const std::vector<std::string>& files)
+{
+    drawTitle(console, planTitle(listName));
+    console.locate(firstRow + 1, 1);
+    printWrapped(console, "   " + notWrittenText(failure.fileName) + ".");
+    console.printLine();
+    if (failure.placed == 0)
+        console.printLine(nothingWritten);
+    else
+        printWrapped(console, "   " + joined(files, 0, failure.placed) +
+                                  (failure.placed == 1 ? " was" : " were") + " written, not " +
+                                  joined(files, failure.placed, files.size()) + ".");
+    console.printLine();
+    askForEditorMenu(console);
+}
+
 }  // namespace
 
 void runImportScreen(Console& console)
@@ -304,11 +384,11 @@ void runImportScreen(Console& console)
     std::vector<std::string> titles;
     if (plan.setNumber) titles = askTitles(console, list->name, plan);
 
-    // A failure from here on goes to the drill's failure screens; the units
-    // written before it stay, each whole.
-    for (const PlannedUnit& unit : plan.units)
-        writePlannedUnit(console.fileSystem(), unit);
-    if (plan.setNumber) writeImportTitles(console.fileSystem(), plan, titles);
+    const std::vector<std::string> files = filesOf(console, plan);
+    if (const auto failure = writeImport(console.fileSystem(), plan, titles)) {
+        showWriteFailure(console, list->name, *failure, files);
+        return;
+    }
 
     drawTitle(console, doneTitle);
     console.locate(firstRow, 1);

@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
+#include "console/run_failure.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/escape_check.hpp"
@@ -60,7 +61,8 @@ constexpr std::string_view cannotStore =
 constexpr std::string_view rewriteQuestion =
     "   Saving rewrites this file with 20 places. Enter Y to save, ENTER to leave it  ";
 constexpr std::string_view notSavedLead = "Place ";
-constexpr std::string_view notSavedTail = " was not saved: the list is as it was.";
+constexpr std::string_view notSavedTail = " was not saved";
+constexpr std::string_view keptTail = "the list is as it was.";
 
 constexpr std::string_view emptyingMark = "-";
 
@@ -155,30 +157,38 @@ std::string askTitle(Console& console, const EditedList& list, std::size_t index
     }
 }
 
-// False when the learner would not have a list that is no proper one rewritten.
-bool editPlace(Console& console, EditedList& list, std::size_t index)
+// What the list is to say when the title was not saved: the learner would not
+// have a list that is no proper one rewritten, or the save failed.
+std::string editPlace(Console& console, EditedList& list, std::size_t index)
 {
+    const std::string notSaved =
+        std::string(notSavedLead) + std::to_string(index + 1) + std::string(notSavedTail);
     drawPlace(console, list, index);
     const std::string title = askTitle(console, list, index);
     const std::string& place = list.reading.titles[index];
     const bool completes = list.reading.placesRead < itemsPerUnit;
-    if (title == place && list.reading.found && !completes) return true;
+    if (title == place && list.reading.found && !completes) return {};
     if (!list.mayWriteWithoutAsking()) {
         makeRoom(console, 2, [&] { drawPlace(console, list, index); });
         console.printLine();
-        if (!askYes(console, rewriteQuestion)) return false;
+        if (!askYes(console, rewriteQuestion)) return notSaved + ": " + std::string(keptTail);
         list.rewriteAgreed = true;
     }
     TitlePlaces titles = list.reading.titles;
     titles[index] = title;
     // Places the old list did not reach are empty, and written so.
-    writeTitleFile(console.fileSystem(), list.fileName, titles);
+    try {
+        writeTitleFile(console.fileSystem(), list.fileName, titles);
+    } catch (const RunFailure&) {
+        return notSaved + ": " + notWrittenText(list.fileName) +
+               (list.reading.found ? "; " + std::string(keptTail) : ".");
+    }
     list.reading.titles = titles;
     list.reading.found = true;
     list.reading.readToEnd = true;
     list.reading.moreThan20 = false;
     list.reading.placesRead = itemsPerUnit;
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -197,8 +207,7 @@ void runTitleListScreen(Console& console, DrillState& state)
     list.reading = readTitleFile(console.fileSystem(), list.fileName);
     editPlaces(
         console, placePrompt, [&](const std::string& notice) { drawList(console, list, notice); },
-        [&](std::size_t index) { return editPlace(console, list, index); }, notSavedLead,
-        notSavedTail);
+        [&](std::size_t index) { return editPlace(console, list, index); });
 }
 
 }  // namespace vek

@@ -115,8 +115,11 @@ void runUnitScreen(Console& console, DrillState& state)
     editPlaces(
         console, itemPrompt,
         [&](const std::string& notice) { drawItemList(console, unit, notice); },
-        [&](std::size_t index) { return editItem(console, unit, index) != ItemOutcome::NotSaved; },
-        notSavedLead, notSavedTail);
+        [&](std::size_t index) {
+            if (editItem(console, unit, index) != ItemOutcome::NotSaved) return std::string();
+            return std::string(notSavedLead) + std::to_string(index + 1) +
+                   std::string(notSavedTail);
+        });
 }
 
 }  // namespace vek

@@ -30,8 +30,8 @@ TEST(ImportScreen, AListBecomesUnitsThatTheLessonAsks)
     session.type("21\r");
 
     ASSERT_TRUE(session.waitForText(23, 4, "Enter the Column Order, or ENTER for fpe"));
-    EXPECT_EQ(session.textAt(6, 1, 34), "   Line 3     column 1  le ch\xc3\xa2teau");
-    EXPECT_EQ(session.textAt(8, 15, 20), "column 3  the castle");
+    EXPECT_EQ(session.textAt(6, 1, 47), "   Line 3     French     (column 1)  le ch\xc3\xa2teau");
+    EXPECT_EQ(session.textAt(8, 15, 33), "English    (column 3)  the castle");
     session.type("\r");
 
     ASSERT_TRUE(session.waitForText(23, 4, "Enter Y to import"));

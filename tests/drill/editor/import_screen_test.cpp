@@ -75,23 +75,72 @@ TEST_F(ImportScreenTest, FortyFiveItemsMakeThreeUnitsAndTheLastOneDrills)
     EXPECT_TRUE(answered);
 }
 
-TEST_F(ImportScreenTest, TheFirstItemsAreShownAsReadAndTheOrderIsAsked)
+TEST_F(ImportScreenTest, TheFirstItemsAreShownAsTheOrderReadsThemUntilEnterTakesIt)
 {
     workDir.writeFile("words.txt", "# mine\n" + wordList(4));
-    runEditor({"4", "words.txt", "30", "efx", "y", ""});
+    runEditor({"4", "words.txt", "30", "efq", "efx", "", "y", ""});
 
-    const VirtualScreen* order = promptShowing("Enter the Column Order");
+    const VirtualScreen* order = promptShowing("ENTER for fpe");
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(trimmedRow(*order, 4), "   The first items as read from words.txt:");
-    EXPECT_EQ(trimmedRow(*order, 6), "   Line 2     column 1  le mot 1");
-    EXPECT_EQ(trimmedRow(*order, 7), "              column 2  le mo");
-    EXPECT_EQ(trimmedRow(*order, 8), "              column 3  the word 1");
-    EXPECT_EQ(trimmedRow(*order, 14), "   Line 4     column 1  le mot 3");
+    EXPECT_EQ(trimmedRow(*order, 6), "   Line 2     French     (column 1)  le mot 1");
+    EXPECT_EQ(trimmedRow(*order, 7), "              phonetic   (column 2)  le mo");
+    EXPECT_EQ(trimmedRow(*order, 8), "              English    (column 3)  the word 1");
+    EXPECT_EQ(trimmedRow(*order, 14), "   Line 4     French     (column 1)  le mot 3");
     EXPECT_EQ(trimmedRow(*order, 23), "   Enter the Column Order, or ENTER for fpe");
+    EXPECT_TRUE(
+        anyPromptShows("   That is no order: a letter a column, French or English among them."));
+
+    // A typed order is shown as it reads the file before ENTER takes it.
+    const VirtualScreen* typed = promptShowing("ENTER for ef-");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(trimmedRow(*typed, 6), "   Line 2     English    (column 1)  le mot 1");
+    EXPECT_EQ(trimmedRow(*typed, 7), "              French     (column 2)  le mo");
+    EXPECT_EQ(trimmedRow(*typed, 8), "");
     const std::string unit = workDir.readFile("FR30.DAT");
     EXPECT_TRUE(unit.starts_with("le mot 1\r\nle mo\r\n\r\nle mot 2\r\n")) << unit;
 }
 
+TEST_F(ImportScreenTest, ANoteExportShowsTheColumnsItUsesByNameNotItsIdTypeAndDeck)
+{
+    workDir.writeFile("notes.txt",
+                      "#separator:tab\n#html:false\n#guid column:1\n#notetype column:2\n"
+                      "#deck column:3\n#tags column:6\n"
+                      "Xq1\tBasic\tFrench\tle chat\tthe cat\tanimals\n"
+                      "Xq2\tBasic\tFrench\tla mer\tthe sea\t\n");
+    runEditor({"4", "notes.txt", "30", "", "y", ""});
+    const VirtualScreen* order = promptShowing("Enter the Column Order");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(trimmedRow(*order, 6), "   Line 7     French     (column 4)  le chat");
+    EXPECT_EQ(trimmedRow(*order, 7), "              English    (column 5)  the cat");
+    EXPECT_EQ(trimmedRow(*order, 9), "   Line 8     French     (column 4)  la mer");
+    EXPECT_EQ(trimmedRow(*order, 23), "   Enter the Column Order, or ENTER for ---fe-");
+    for (const char* skipped : {"Xq1", "Basic", "animals"})
+        EXPECT_FALSE(shows(*order, skipped)) << skipped;
+    EXPECT_TRUE(workDir.readFile("FR30.DAT").starts_with("the cat\r\nle chat\r\n\r\n"));
+}
+
+TEST_F(ImportScreenTest, WideMessagesWrapInsteadOfBeingCut)
+{
+    const std::string lost = "a-list-of-words-that-was-never-saved-in-this-folder-at-all.txt";
+    workDir.writeFile("words.txt",
+                      "# mine\nla mer\tla mair\tone's sea\nle chat\tle sha\tthe cat\n");
+    runEditor({"4", lost, "words.txt", "30", "", ""});
+
+    const VirtualScreen* asked = promptShowing("this folder");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(trimmedRow(*asked, 12), "   " + lost + ": there is no");
+    EXPECT_EQ(trimmedRow(*asked, 13), "   such file in this folder");
+    const VirtualScreen* plan = promptShowing("Enter Y to import");
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(trimmedRow(*plan, 9),
+              "   FR30.DAT:1 (list 2) item 1, English never matches: holds e' (typed, it gives");
+    EXPECT_EQ(trimmedRow(*plan, 10), "      \x82)");
+    EXPECT_EQ(trimmedRow(*plan, 11), "");
+    for (const VirtualScreen& screen : console.terminal.screensAtPrompts)
+        for (int row = 1; row <= 25; ++row)
+            EXPECT_EQ(screen.rowText(row).find('\xaf'), std::string::npos) << screen.rowText(row);
+}
 TEST_F(ImportScreenTest, ACharacterTheCodePageLacksRefusesTheImportBeforeAnyFileExists)
 {
     workDir.writeFile("words.txt", wordList(2) + "\xE4\xB8\xAD\tzhong\tmiddle\n");
@@ -130,15 +179,84 @@ TEST_F(ImportScreenTest, ThePlanListsWhatTheRulesFlagWithBothLines)
 
 TEST_F(ImportScreenTest, OneQuestionReplacesEveryExistingUnitListedInThePlan)
 {
-    workDir.writeFile("FR21.DAT", "old 21\r\n");
-    workDir.writeFile("FR22.DAT", "old 22\r\n");
-    workDir.writeFile("words.txt", wordList(30));
-    runEditor({"4", "words.txt", "21", "", "n", ""});
-    EXPECT_TRUE(anyPromptShows("   Enter Y to replace all 2, listed above, or ENTER to stop"));
-    EXPECT_TRUE(anyPromptShows("(exists: replaced only on your yes)"));
-    EXPECT_EQ(workDir.readFile("FR21.DAT"), "old 21\r\n");
-    EXPECT_EQ(workDir.readFile("FR22.DAT"), "old 22\r\n");
-    EXPECT_FALSE(names().count("set2.FRN"));
+    for (const char* reply : {"n", "y"}) {
+        SCOPED_TRACE(reply);
+        test::TempWorkDir dir;
+        dir.writeFile("Vek.dat", test::englishToFrench);
+        dir.writeFile("FR21.DAT", "old 21\r\n");
+        dir.writeFile("FR22.DAT", "old 22\r\n");
+        dir.writeFile("words.txt", wordList(30));
+        test::TestConsole replying;
+        replying.typeLines({"", "5", "4", "words.txt", "21", "", reply, "", "", ""});
+        DrillState replyingState;
+        runDrill(replying, replyingState);
+        const VirtualScreen& plan = replying.screenAtPrompt(6);
+        EXPECT_EQ(trimmedRow(plan, 5),
+                  "   FR21.DAT     20 items  (exists: replaced only on your yes)");
+        EXPECT_EQ(trimmedRow(plan, 6),
+                  "   FR22.DAT     10 items, 10 empty places  (exists: replaced only on your yes)");
+        EXPECT_EQ(trimmedRow(plan, 23),
+                  "   Enter Y to replace all 2, listed above, or ENTER to stop");
+        if (std::string_view(reply) == "n") {
+            EXPECT_EQ(dir.readFile("FR21.DAT"), "old 21\r\n");
+            EXPECT_EQ(dir.readFile("FR22.DAT"), "old 22\r\n");
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / "set2.FRN"));
+            continue;
+        }
+        EXPECT_TRUE(dir.readFile("FR21.DAT").starts_with("the word 1\r\nle mot 1\r\nle mo\r\n"));
+        EXPECT_TRUE(dir.readFile("FR22.DAT").starts_with("the word 21\r\nle mot 21\r\n"));
+        const VirtualScreen& done = replying.screenAtPrompt(9);
+        EXPECT_EQ(trimmedRow(done, 2), "                                    IMPORTED");
+        EXPECT_EQ(trimmedRow(done, 4), "   FR21.DAT     20 items written");
+        EXPECT_EQ(trimmedRow(done, 5), "   FR22.DAT     10 items, 10 empty places written");
+        EXPECT_EQ(trimmedRow(done, 6), "   set2.FRN  titles of units 21 to 22 written");
+    }
+}
+
+TEST_F(ImportScreenTest, AFailedSaveSaysWhichFileAndKeepsTheOldOne)
+{
+    struct Case {
+        std::string label;
+        test::FileOperation operation;
+        int error;
+        int occurrence;
+        std::string failedRow;
+        std::string writtenRow;
+        std::string fr21;
+    };
+    const std::string notWritten = " could not be written (a full or write-protected disk, or a";
+    const Case cases[] = {
+        {"a full disk while writing", test::FileOperation::Write, ENOSPC, 1,
+         "   FR21.DAT" + notWritten, "   Nothing was written.", "old 21\r\n"},
+        {"a read-only folder at the second rename", test::FileOperation::Rename, EROFS, 2,
+         "   FR22.DAT" + notWritten, "   FR21.DAT was written, not FR22.DAT and set2.FRN.",
+         "the word 1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TempWorkDir dir;
+        dir.writeFile("Vek.dat", test::englishToFrench);
+        dir.writeFile("FR21.DAT", "old 21\r\n");
+        dir.writeFile("FR22.DAT", "old 22\r\n");
+        dir.writeFile("words.txt", wordList(30));
+        test::TestConsole faulty;
+        faulty.files.failAt(c.operation, c.error, c.occurrence);
+        faulty.typeLines({"", "5", "4", "words.txt", "21", "", "y", "", "", "", "m"});
+        DrillState faultyState;
+        runDrill(faulty, faultyState);
+        const VirtualScreen& failed = faulty.screenAtPrompt(9);
+        EXPECT_EQ(trimmedRow(failed, 5), c.failedRow);
+        EXPECT_EQ(trimmedRow(failed, 6), "   read-only file).");
+        EXPECT_EQ(trimmedRow(failed, 8), c.writtenRow);
+        EXPECT_EQ(trimmedRow(failed, 10), "   Press ENTER for the Editor Menu");
+        EXPECT_TRUE(shows(faulty.screenAtPrompt(10), "4 = IMPORT"));
+        EXPECT_TRUE(dir.readFile("FR21.DAT").starts_with(c.fr21));
+        EXPECT_EQ(dir.readFile("FR22.DAT"), "old 22\r\n");
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            left.insert(entry.path().filename().string());
+        EXPECT_EQ(left, (std::set<std::string>{"Vek.dat", "FR21.DAT", "FR22.DAT", "words.txt"}));
+    }
 }
 
 TEST_F(ImportScreenTest, TypedTitlesTakeTheirPlacesAndTheOthersStay)

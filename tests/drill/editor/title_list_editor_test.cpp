@@ -1,5 +1,7 @@
 #include "drill/editor/editor_fixture.hpp"
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,45 @@ TEST_F(TitleListEditorTest, AListThatDoesNotReadIsRewrittenOnlyWhenAgreed)
               "   This list does not read: saving rewrites it with 20 places (asked first).");
     EXPECT_EQ(trimmedRow(console.screenAtPrompt(6), 10),
               "   Saving rewrites this file with 20 places. Enter Y to save, ENTER to leave it");
+}
+
+TEST_F(TitleListEditorTest, AFailedSaveSaysWhichFileAndKeepsTheOldOne)
+{
+    struct Case {
+        std::string label;
+        test::FileOperation operation;
+        int error;
+    };
+    const Case cases[] = {
+        {"a read-only folder", test::FileOperation::CreateExclusive, EROFS},
+        {"a full disk", test::FileOperation::Write, ENOSPC},
+    };
+    Lines titles(20);
+    titles[2] = "Three";
+    const std::string old = fileOf(titles);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::TempWorkDir dir;
+        dir.writeFile("Vek.dat", test::englishToFrench);
+        dir.writeFile("set1.FRN", old);
+        test::TestConsole faulty;
+        faulty.files.failAt(c.operation, c.error);
+        faulty.typeLines({"", "5", "2", "1", "3", "New", "", "m"});
+        DrillState faultyState;
+        runDrill(faulty, faultyState);
+        EXPECT_EQ(dir.readFile("set1.FRN"), old);
+        const VirtualScreen& list = faulty.screenAtPrompt(6);
+        EXPECT_EQ(trimmedRow(list, 2),
+                  "Place 3 was not saved: set1.FRN could not be written (a full or "
+                  "write-protected");
+        EXPECT_EQ(trimmedRow(list, 3),
+                  "               disk, or a read-only file); the list is as it was.");
+        EXPECT_EQ(trimmedRow(list, 10), " 3  Three");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                std::filesystem::directory_iterator{}),
+                  2);  // no temporary file left
+        EXPECT_TRUE(shows(faulty.terminal.screensAtPrompts.back(), "1 = VELTORING FRENCH"));
+    }
 }
 
 }  // namespace
