@@ -4,7 +4,6 @@
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
 #include "drill/editor/editor_rows.hpp"
-#include "drill/state/escape_check.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/export_units.hpp"
 #include "material/exchange/import_source.hpp"

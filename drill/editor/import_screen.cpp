@@ -142,22 +142,32 @@ int askFirstUnit(Console& console)
     }
 }
 
+// The row padded to the column, or by a blank where it reaches it already.
+void padTo(std::string& row, std::size_t column)
+{
+    row.resize(std::max(column, row.size() + 1), ' ');
+}
+
 // The rows of one record: each column the order uses, by its name and place.
 std::vector<std::string> recordRows(const ExchangeRecord& record, const ColumnOrder& order)
 {
+    const std::string lead = std::string(lineLead) + std::to_string(record.line);
     std::vector<std::string> rows;
     for (std::size_t c = 0; c < order.size() && c < record.fields.size(); ++c) {
         if (order[c] == ColumnRole::Skipped) continue;
-        std::string row(roleColumn, ' ');
+        std::string row = rows.empty() ? lead : std::string();
+        padTo(row, roleColumn);
         row += roleNames[static_cast<std::size_t>(order[c])];
-        row.resize(positionColumn, ' ');
+        padTo(row, positionColumn);
         row += std::string(columnLead) + std::to_string(c + 1) + std::string(columnTail);
-        row.resize(std::max(fieldColumn, row.size() + 1), ' ');
+        padTo(row, fieldColumn);
         rows.push_back(cutToWidth(row + shownInCodePage(record.fields[c]), rowWidth));
     }
-    if (rows.empty()) rows.push_back(std::string(roleColumn, ' ') + std::string(nothingUsed));
-    const std::string lead = std::string(lineLead) + std::to_string(record.line);
-    rows.front().replace(0, lead.size(), lead);
+    if (rows.empty()) {
+        std::string row = lead;
+        padTo(row, roleColumn);
+        rows.push_back(row + std::string(nothingUsed));
+    }
     return rows;
 }
 
@@ -399,10 +409,12 @@ void runImportScreen(Console& console)
     if (named < plan.units.size())
         console.printLine("   ... and " + std::to_string(plan.units.size() - named) +
                           " more units" + std::string(writtenTail));
+    const std::string units =
+        plan.units.size() == 1 ? "  title of unit " + std::to_string(plan.units.front().number)
+                               : "  titles of units " + std::to_string(plan.units.front().number) +
+                                     " to " + std::to_string(plan.units.back().number);
     if (plan.setNumber)
-        console.printLine("   " + titleListNameOf(console.fileSystem(), *plan.setNumber) +
-                          "  titles of units " + std::to_string(plan.units.front().number) +
-                          " to " + std::to_string(plan.units.back().number) +
+        console.printLine("   " + titleListNameOf(console.fileSystem(), *plan.setNumber) + units +
                           std::string(writtenTail));
     console.printLine();
     askForEditorMenu(console);

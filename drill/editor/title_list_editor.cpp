@@ -5,7 +5,6 @@
 #include "console/run_failure.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/state/drill_state.hpp"
-#include "drill/state/escape_check.hpp"
 #include "material/file_names.hpp"
 #include "material/unit/title_list_file.hpp"
 

@@ -6,7 +6,6 @@
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/item_screen.hpp"
 #include "drill/state/drill_state.hpp"
-#include "drill/state/escape_check.hpp"
 #include "material/file_names.hpp"
 #include "material/rules/line_rules.hpp"
 

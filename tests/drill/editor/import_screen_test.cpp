@@ -78,7 +78,7 @@ TEST_F(ImportScreenTest, FortyFiveItemsMakeThreeUnitsAndTheLastOneDrills)
 TEST_F(ImportScreenTest, TheFirstItemsAreShownAsTheOrderReadsThemUntilEnterTakesIt)
 {
     workDir.writeFile("words.txt", "# mine\n" + wordList(4));
-    runEditor({"4", "words.txt", "30", "efq", "efx", "", "y", ""});
+    runEditor({"4", "words.txt", "30", "efq", "---fe", "efx", "", "y", ""});
 
     const VirtualScreen* order = promptShowing("ENTER for fpe");
     ASSERT_NE(order, nullptr);
@@ -92,6 +92,9 @@ TEST_F(ImportScreenTest, TheFirstItemsAreShownAsTheOrderReadsThemUntilEnterTakes
         anyPromptShows("   That is no order: a letter a column, French or English among them."));
 
     // A typed order is shown as it reads the file before ENTER takes it.
+    const VirtualScreen* beyond = promptShowing("ENTER for ---fe");
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(trimmedRow(*beyond, 6), "   Line 2     nothing in the columns used: left out");
     const VirtualScreen* typed = promptShowing("ENTER for ef-");
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(trimmedRow(*typed, 6), "   Line 2     English    (column 1)  le mot 1");
@@ -118,6 +121,7 @@ TEST_F(ImportScreenTest, ANoteExportShowsTheColumnsItUsesByNameNotItsIdTypeAndDe
     for (const char* skipped : {"Xq1", "Basic", "animals"})
         EXPECT_FALSE(shows(*order, skipped)) << skipped;
     EXPECT_TRUE(workDir.readFile("FR30.DAT").starts_with("the cat\r\nle chat\r\n\r\n"));
+    EXPECT_TRUE(anyPromptShows("   set2.FRN  title of unit 30 written"));
 }
 
 TEST_F(ImportScreenTest, WideMessagesWrapInsteadOfBeingCut)
