@@ -1,0 +1,85 @@
+// Times what the coach adds to a wrong answer on the longest line the keyboard
+// takes (255 characters): the slip classifier (which spells the keys) and the
+// marks of the echo, against a 255-character expected answer. Prints the mean
+// and the worst of many runs in microseconds for several kinds of line.
+//
+// Built by hand until bench/ has a build of its own:
+//   g++ -std=c++20 -O2 -I. bench/coach_bench.cpp material/answers/*.cpp -o coach_bench
+#include "material/answers/slip_classifier.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Line {
+    const char* label;
+    std::string typed;
+    std::string expected;
+};
+
+// Words with accents, repeated to the length: the speller has work on every word.
+std::string accentedLine(std::size_t length)
+{
+    const std::string word = "l'\x82l\x8ave ";
+    std::string line;
+    while (line.size() < length)
+        line += word;
+    line.resize(length);
+    if (line.back() == ' ') line.back() = 'e';
+    return line;
+}
+
+std::string typedWithoutAccents(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\x82' || c == '\x8a') c = 'e';
+    }
+    return text;
+}
+
+}  // namespace
+
+int main()
+{
+    const std::string expected = accentedLine(255);
+    std::string shuffled = typedWithoutAccents(expected);
+    std::reverse(shuffled.begin(), shuffled.end());
+    const std::vector<Line> lines = {
+        {"accents missing", typedWithoutAccents(expected), expected},
+        {"one letter wrong",
+         [&] {
+             std::string t = expected;
+             t[128] = 'z';
+             return t;
+         }(),
+         expected},
+        {"nothing alike", std::string(255, 'q'), expected},
+        {"reversed", shuffled, expected},
+    };
+    constexpr int runs = 2000;
+    std::printf("%-18s %10s %10s\n", "255 characters", "mean us", "worst us");
+    for (const Line& line : lines) {
+        const std::string& wanted = line.expected.empty() ? expected : line.expected;
+        double total = 0;
+        double worst = 0;
+        std::size_t sink = 0;
+        for (int run = 0; run < runs; ++run) {
+            const auto start = Clock::now();
+            const vek::Slip slip = vek::classifySlip(
+                {line.typed, wanted, "the question", vek::AnswerLanguage::French});
+            const std::vector<bool> marks = vek::differingLetters(line.typed, wanted);
+            const auto stop = Clock::now();
+            sink += slip.spelled.keys.size() + marks.size();
+            const double micro = std::chrono::duration<double, std::micro>(stop - start).count();
+            total += micro;
+            worst = std::max(worst, micro);
+        }
+        std::printf("%-18s %10.1f %10.1f   (%zu)\n", line.label, total / runs, worst, sink / runs);
+    }
+}

@@ -1,0 +1,172 @@
+#include "data/material.hpp"
+#include "material/answers/answer_matching.hpp"
+#include "material/answers/code_speller.hpp"
+#include "material/answers/slip_classifier.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace vek {
+namespace {
+
+constexpr AnswerLanguage fr = AnswerLanguage::French;
+constexpr AnswerLanguage en = AnswerLanguage::English;
+
+// Cases are written with code page 437 bytes: \x82 é, \x83 â, \x85 à, \x87 ç,
+// \x88 ê, \x8a è, \x8c î, \x93 ô, \x96 û, \x97 ù.
+struct Case {
+    std::string_view typed;
+    std::string_view expected;
+    AnswerLanguage language;
+    SlipKind kind;
+    std::string_view keys;
+    SlipDetail detail = SlipDetail::None;
+    std::size_t position = 0;
+};
+
+constexpr std::string_view question = "the question";
+
+TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
+{
+    const Case cases[] = {
+        // Nothing typed, and lines no typing matches.
+        {"", "le chat", fr, SlipKind::NothingTyped, "le chat"},
+        {"   ", "\x82l\x8ave", fr, SlipKind::NothingTyped, "e'le`ve"},
+        {"chat", "", fr, SlipKind::CannotMatch, "", SlipDetail::EmptyLine},
+        {"", "", fr, SlipKind::CannotMatch, "", SlipDetail::EmptyLine},
+        {"chat", " chat", fr, SlipKind::CannotMatch, " chat", SlipDetail::BlanksAtEnds},
+        {"ones", "one's", en, SlipKind::CannotMatch, "one's", SlipDetail::UntypableLetters},
+        {"tab", "t\ab", fr, SlipKind::CannotMatch, "t\ab", SlipDetail::UntypableLetters},
+        // Letter case, before everything after it.
+        {"Le chat", "le chat", fr, SlipKind::LetterCase, "le chat"},
+        {"LA MAISON", "la maison", fr, SlipKind::LetterCase, "la maison"},
+        {"\x90l\x8ave", "\x82l\x8ave", fr, SlipKind::LetterCase, "e'le`ve"},
+        {"the Dog", "The dog", en, SlipKind::LetterCase, "The dog"},
+        // Accents: every code of the table, missing, another, backwards.
+        {"l'eleve", "l'\x82l\x8ave", fr, SlipKind::Accents, "l'e'le`ve", SlipDetail::MarkerMissing,
+         3},
+        {"la", "l\x85", fr, SlipKind::Accents, "la`", SlipDetail::MarkerMissing, 2},
+        {"pere", "p\x8are", fr, SlipKind::Accents, "pe`re", SlipDetail::MarkerMissing, 2},
+        {"ou", "o\x97", fr, SlipKind::Accents, "ou`", SlipDetail::MarkerMissing, 2},
+        {"chateau", "ch\x83teau", fr, SlipKind::Accents, "cha^teau", SlipDetail::MarkerMissing, 3},
+        {"fete", "f\x88te", fr, SlipKind::Accents, "fe^te", SlipDetail::MarkerMissing, 2},
+        {"ile", "\x8cle", fr, SlipKind::Accents, "i^le", SlipDetail::MarkerMissing, 1},
+        {"hotel", "h\x93tel", fr, SlipKind::Accents, "ho^tel", SlipDetail::MarkerMissing, 2},
+        {"sur", "s\x96r", fr, SlipKind::Accents, "su^r", SlipDetail::MarkerMissing, 2},
+        {"garcon", "gar\x87on", fr, SlipKind::Accents, "garc&on", SlipDetail::MarkerMissing, 4},
+        {"l'\x82l\x88ve", "l'\x82l\x8ave", fr, SlipKind::Accents, "l'e'le`ve",
+         SlipDetail::OtherMarker, 5},
+        {"\x82t\x82", "\x82te", fr, SlipKind::Accents, "e'te", SlipDetail::OtherMarker, 3},
+        {"l''el\x8ave", "l'\x82l\x8ave", fr, SlipKind::Accents, "l'e'le`ve",
+         SlipDetail::CodeBackwards, 3},
+        {"p`ere", "p\x8are", fr, SlipKind::Accents, "pe`re", SlipDetail::CodeBackwards, 2},
+        {"&ca", "\x87\x61", fr, SlipKind::Accents, "c&a", SlipDetail::CodeBackwards, 1},
+        // Accents before one letter: a missing marker is one wrong letter too.
+        {"cafe", "caf\x82", fr, SlipKind::Accents, "cafe'", SlipDetail::MarkerMissing, 4},
+        // Articles, French and English.
+        {"chien", "le chien", fr, SlipKind::Article, "le chien", SlipDetail::ArticleMissing, 1},
+        {"la chien", "le chien", fr, SlipKind::Article, "le chien", SlipDetail::OtherArticle, 1},
+        {"\x82l\x8ave", "l'\x82l\x8ave", fr, SlipKind::Article, "l'e'le`ve",
+         SlipDetail::ArticleMissing, 1},
+        {"le \x82l\x8ave", "l'\x82l\x8ave", fr, SlipKind::Article, "l'e'le`ve",
+         SlipDetail::OtherArticle, 1},
+        {"un livre", "le livre", fr, SlipKind::Article, "le livre", SlipDetail::OtherArticle, 1},
+        {"des amis", "les amis", fr, SlipKind::Article, "les amis", SlipDetail::OtherArticle, 1},
+        {"une pomme", "pomme", fr, SlipKind::Article, "pomme", SlipDetail::ArticleExtra, 1},
+        {"dog", "the dog", en, SlipKind::Article, "the dog", SlipDetail::ArticleMissing, 1},
+        {"a apple", "an apple", en, SlipKind::Article, "an apple", SlipDetail::OtherArticle, 1},
+        {"eat", "to eat", en, SlipKind::Article, "to eat", SlipDetail::ArticleMissing, 1},
+        // An article swapped for one a letter longer: the article wins.
+        {"les chat", "le chat", fr, SlipKind::Article, "le chat", SlipDetail::OtherArticle, 1},
+        // "le" is no article of English answers: one letter missing there.
+        {"he dog", "the dog", en, SlipKind::OneLetter, "the dog", SlipDetail::LetterMissing, 1},
+        // One letter.
+        {"maisn", "maison", fr, SlipKind::OneLetter, "maison", SlipDetail::LetterMissing, 5},
+        {"maisonn", "maison", fr, SlipKind::OneLetter, "maison", SlipDetail::LetterExtra, 7},
+        {"maizon", "maison", fr, SlipKind::OneLetter, "maison", SlipDetail::LetterWrong, 4},
+        {"maiosn", "maison", fr, SlipKind::OneLetter, "maison", SlipDetail::LettersSwapped, 4},
+        {"lechat", "le chat", fr, SlipKind::OneLetter, "le chat", SlipDetail::LetterMissing, 3},
+        {"hosue", "house", en, SlipKind::OneLetter, "house", SlipDetail::LettersSwapped, 3},
+        // Word order.
+        {"rouge voiture la", "la voiture rouge", fr, SlipKind::WordOrder, "la voiture rouge"},
+        {"morning good", "good morning", en, SlipKind::WordOrder, "good morning"},
+        // The question typed back.
+        {"the question", "la question", fr, SlipKind::QuestionTypedBack, "la question"},
+        {"The Question", "le sujet", fr, SlipKind::QuestionTypedBack, "le sujet"},
+        // Otherwise just the keys, and notes are not typed.
+        {"chat", "le chien", fr, SlipKind::Other, "le chien"},
+        {"tu", "you (familiar)", en, SlipKind::Other, "you"},
+        {"You", "you (familiar)", en, SlipKind::LetterCase, "you"},
+        {"l'ecole",
+         "l'\x82"
+         "cole (f)",
+         fr, SlipKind::Accents, "l'e'cole", SlipDetail::MarkerMissing, 3},
+        // Letters no code gives stand as they are; an accented capital counts
+        // as its plain one, so it is spelled so.
+        {"Noel", "No\x89l", fr, SlipKind::Accents, "No\x89l", SlipDetail::MarkerMissing, 3},
+        {"Ete", "\x90t\x82", fr, SlipKind::Accents, "Ete'", SlipDetail::MarkerMissing, 3},
+        {"ete", "\x90t\x82", fr, SlipKind::Other, "Ete'"},
+        // Blanks typed between words count.
+        {"la  maison", "la maison", fr, SlipKind::OneLetter, "la maison", SlipDetail::LetterExtra,
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " for " + std::string(c.expected));
+        const Slip slip = classifySlip({c.typed, c.expected, question, c.language});
+        EXPECT_EQ(slip.kind, c.kind);
+        EXPECT_EQ(slip.spelled.keys, c.keys);
+        if (c.detail != SlipDetail::None) {
+            EXPECT_EQ(slip.detail, c.detail);
+            EXPECT_EQ(slip.position, c.position);
+        }
+        // Whatever the kind, a line that can be matched is matched by its keys.
+        if (slip.kind != SlipKind::CannotMatch) {
+            EXPECT_TRUE(answersMatch(normaliseAnswer(slip.spelled.keys), c.expected));
+        }
+    }
+}
+
+// The marks as a picture: ^ under each byte of the echo that differs.
+std::string marksOf(std::string_view normalised, std::string_view expected)
+{
+    std::string picture;
+    for (const bool differs : differingLetters(normalised, expected))
+        picture += differs ? '^' : ' ';
+    return picture;
+}
+
+TEST(SlipClassifier, MarksTheLettersOfTheEchoThatDiffer)
+{
+    struct MarkCase {
+        std::string_view normalised;
+        std::string_view expected;
+        std::string_view marks;
+    } const cases[] = {
+        {"l'eleve", "l'\x82l\x8ave", "  ^ ^  "},
+        {"le chat", "le chat", "       "},
+        {"la chien", "le chien", " ^      "},
+        {"maisonn", "maison", "      ^"},
+        {"maisn", "maison", "     "},  // a missing letter marks nothing typed
+        {"Chat", "chat", "^   "},
+        {"\x90tat", "Etat", "    "},  // the matcher takes it for E
+        {"you", "you (familiar)", "   "},
+        {"xyz", "", "^^^"},
+        {"chat", "chien", "  ^^"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.normalised));
+        EXPECT_EQ(marksOf(c.normalised, c.expected), c.marks);
+    }
+    // The longest line there is, against another: every letter is looked at.
+    const std::string typed(255, 'a');
+    std::string expected(255, 'a');
+    expected[100] = 'b';
+    const auto marks = differingLetters(typed, expected);
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), true), 1);
+    EXPECT_TRUE(marks[100]);
+}
+
+}  // namespace
+}  // namespace vek
