@@ -14,6 +14,7 @@
 #include "drill/parameters/settings_file.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/next_screen.hpp"
+#include "material/coach_switch.hpp"
 
 #include <new>
 #include <optional>
@@ -27,6 +28,7 @@ NextScreen runScreen(NextScreen screen, Console& console, DrillState& state)
 {
     switch (screen) {
     case NextScreen::Start:
+        state.coachOn = readCoachSwitch(console);
         readSettings(console, state.settings);
         return NextScreen::TitleScreen;
     case NextScreen::TitleScreen:

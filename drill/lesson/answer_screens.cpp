@@ -1,6 +1,7 @@
 #include "drill/lesson/answer_screens.hpp"
 
 #include "console/console.hpp"
+#include "drill/lesson/coach_screens.hpp"
 #include "drill/rewards/flash_pause.hpp"
 #include "drill/rewards/reward.hpp"
 #include "drill/state/drill_state.hpp"
@@ -36,15 +37,19 @@ void showRightAnswer(Console& console, DrillState& state, std::size_t index)
     lesson.score += 1;
 }
 
-Attempt showWrongAnswer(Console& console, const DrillState& state, std::size_t index)
+Attempt showWrongAnswer(Console& console, const DrillState& state, std::size_t index,
+                        std::string_view typed)
 {
     console.printLine(state.unit.answers[index]);
     console.printLine();
     console.printLine(state.unit.items[index].phonetic);
     console.printLine();
+    showCoachLine(console, state, index, typed);
     const std::string reply = console.promptInput(continuePrompt, /*withQuestionMark=*/false);
     EscapeCheck(console, reply);
-    return openedReference(console, reply) ? Attempt::AskAgain : Attempt::Finished;
+    if (openedReference(console, reply)) return Attempt::AskAgain;
+    acknowledgedCopy(console, state, index, reply);
+    return Attempt::Finished;
 }
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include "drill/lesson/question_screen.hpp"
 
 #include <cstddef>
+#include <string_view>
 
 namespace vek {
 
@@ -13,8 +14,9 @@ struct DrillState;
 // flash pause, and the score counted.
 void showRightAnswer(Console& console, DrillState& state, std::size_t index);
 
-// Below the learner's answer: the expected answer and its phonetic line, then
-// a prompt that may open a reference screen (AskAgain).
-Attempt showWrongAnswer(Console& console, const DrillState& state, std::size_t index);
+// Below the learner's answer (the line as typed): the expected answer and its
+// phonetic line, then a prompt that may open a reference screen (AskAgain).
+Attempt showWrongAnswer(Console& console, const DrillState& state, std::size_t index,
+                        std::string_view typed);
 
 }  // namespace vek

@@ -1,5 +1,6 @@
 #include "drill/lesson/lesson_loop.hpp"
 
+#include "drill/lesson/memory_round.hpp"
 #include "drill/lesson/pass_logging.hpp"
 #include "drill/lesson/question_screen.hpp"
 #include "drill/lesson/score_screen.hpp"
@@ -7,6 +8,8 @@
 #include "drill/rewards/serenade.hpp"
 #include "drill/state/drill_state.hpp"
 #include "material/unit/unit_item.hpp"
+
+#include <vector>
 
 namespace vek {
 
@@ -27,11 +30,20 @@ void runPass(Console& console, DrillState& state)
 
 void runLesson(Console& console, DrillState& state)
 {
+    ScoreChoice choice = ScoreChoice::Continue;
     do {
         runPass(console, state);
         saveRotatedUnit(console, state);
         logPass(console, state);
-    } while (showScoreScreen(console, state.lesson.score));
+        std::vector<std::size_t> missed;
+        if (state.coachOn) missed = missedItems(state.lesson);
+        choice = showScoreScreen(console, state.lesson.score, missed.size());
+        while (choice == ScoreChoice::MissedItems) {
+            const RoundResult round = runMemoryRound(console, state, missed);
+            choice = showRoundScoreScreen(console, round.right, missed.size(), round.missed.size());
+            missed = round.missed;
+        }
+    } while (choice == ScoreChoice::Repeat);
     offerSerenade(console, state.lesson.score, state.lesson.praiseNumber,
                   state.settings.musicSpeed);
 }

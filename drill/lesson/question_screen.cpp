@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/lesson/answer_screens.hpp"
+#include "drill/lesson/coach_screens.hpp"
 #include "drill/reference/pronunciation_guide.hpp"
 #include "drill/reference/rules_page.hpp"
 #include "drill/state/drill_state.hpp"
@@ -62,7 +63,7 @@ Attempt askItem(Console& console, DrillState& state)
     const std::string normalised = normaliseAnswer(typed);
     if (!normalised.empty()) {
         console.printLine();
-        console.printLine(normalised);
+        printEcho(console, state, index, normalised);
         console.printLine();
         if (answersMatch(normalised, state.unit.answers[index])) {
             state.lesson.wrongAnswers[index].reset();
@@ -71,7 +72,7 @@ Attempt askItem(Console& console, DrillState& state)
         }
     }
     state.lesson.wrongAnswers[index] = normalised;
-    return showWrongAnswer(console, state, index);
+    return showWrongAnswer(console, state, index, typed);
 }
 
 }  // namespace vek

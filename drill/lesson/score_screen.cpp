@@ -13,24 +13,64 @@ namespace {
 // \x82 is é in code page 437.
 constexpr std::string_view scoreText =
     "Il y a une s\x82r\x82nade s'il y a 15+ correct.  Votre marque est ";
+constexpr std::string_view roundScoreText = "The missed items from memory: {r} right out of {a}";
 constexpr std::string_view continueLine = "               Press ENTER to Continue  ";
+constexpr std::string_view missedOffer = "               Or Enter E to go over the {n} missed {i}";
+constexpr std::string_view stillMissedOffer =
+    "               Or Enter E to go over the {n} {i} still missed";
 constexpr std::string_view repeatPrompt = "               Or Enter R to repeat this lesson  ";
+
+std::string filledIn(std::string_view text, std::size_t count, std::size_t other = 0)
+{
+    std::string line;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '{' || at + 2 >= text.size()) {
+            line += text[at];
+            continue;
+        }
+        const char field = text[at + 1];
+        line += field == 'i'   ? (count == 1 ? "item" : "items")
+                : field == 'a' ? std::to_string(other)
+                               : std::to_string(count);
+        at += 2;
+    }
+    return line;
+}
+
+// Rows 12 to 14 and the reply: E only where it was offered.
+ScoreChoice askAfterScore(Console& console, const std::string& offer)
+{
+    console.printLine();
+    console.printLine(continueLine);
+    console.printLine(offer);
+    const std::string reply = console.promptInput(repeatPrompt, /*withQuestionMark=*/false);
+    console.printLine();
+    EscapeCheck(console, reply);
+    if (reply == "R" || reply == "r") return ScoreChoice::Repeat;
+    if (!offer.empty() && (reply == "E" || reply == "e")) return ScoreChoice::MissedItems;
+    return ScoreChoice::Continue;
+}
 
 }  // namespace
 
-bool showScoreScreen(Console& console, float score)
+ScoreChoice showScoreScreen(Console& console, float score, std::size_t missedItems)
 {
     console.clearScreen();
     console.locate(10, 16);
     console.printText(scoreText);
     console.printNumber(score, /*endLine=*/true);
-    console.printLine();
-    console.printLine(continueLine);
-    console.printLine();
-    const std::string reply = console.promptInput(repeatPrompt, /*withQuestionMark=*/false);
-    console.printLine();
-    EscapeCheck(console, reply);
-    return reply == "R" || reply == "r";
+    return askAfterScore(console,
+                         missedItems == 0 ? std::string() : filledIn(missedOffer, missedItems));
+}
+
+ScoreChoice showRoundScoreScreen(Console& console, std::size_t right, std::size_t asked,
+                                 std::size_t stillMissed)
+{
+    console.clearScreen();
+    console.locate(10, 16);
+    console.printLine(filledIn(roundScoreText, right, asked));
+    return askAfterScore(console, stillMissed == 0 ? std::string()
+                                                   : filledIn(stillMissedOffer, stillMissed));
 }
 
 }  // namespace vek

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstddef>
+
 namespace vek {
 
 class Console;
 
-// The score of a finished pass and the offer to repeat it; true when the
-// learner asks for the repeat.
-bool showScoreScreen(Console& console, float score);
+enum class ScoreChoice { Continue, Repeat, MissedItems };
+
+// The score of a finished pass and the offer to repeat it. With missed items
+// to offer (the coach), a row above the prompt offers E for a round of them.
+ScoreChoice showScoreScreen(Console& console, float score, std::size_t missedItems = 0);
+
+// The score of a round of the missed items, out of the number asked, with the
+// same offers; E again for those still missed.
+ScoreChoice showRoundScoreScreen(Console& console, std::size_t right, std::size_t asked,
+                                 std::size_t stillMissed);
 
 }  // namespace vek

@@ -18,6 +18,9 @@ struct DrillState {
     UnitFile unit;
     LessonState lesson;
     PraiseGenerator praiseGenerator;
+    // The learner's switch of the coach, read once at start; off, every screen
+    // is as it has always been.
+    bool coachOn = false;
 };
 
 }  // namespace vek

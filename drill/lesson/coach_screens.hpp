@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace vek {
+
+class Console;
+struct DrillState;
+
+// What the coach adds to the lesson's screens when the learner has turned it
+// on; with it off each shows exactly what the lesson always showed.
+
+// The echo row: the normalised answer as a line, its letters that differ from
+// the expected answer in a colour of their own.
+void printEcho(Console& console, const DrillState& state, std::size_t index,
+               std::string_view normalised);
+
+// Under the wrong answer's lines, on the free row below the prompt to come:
+// the kind of slip and the keys to type. The cursor stays where it was.
+void showCoachLine(Console& console, const DrillState& state, std::size_t index,
+                   std::string_view typed);
+
+// A reply at the continue prompt that is the expected answer: acknowledged for
+// a flash pause, and true. Nothing is counted.
+bool acknowledgedCopy(Console& console, const DrillState& state, std::size_t index,
+                      std::string_view reply);
+
+}  // namespace vek
