@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
+#include "console/run_failure.hpp"
 #include "drill/editor/check_screen.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/export_screen.hpp"
@@ -12,6 +13,7 @@
 #include "drill/state/drill_state.hpp"
 #include "drill/state/escape_check.hpp"
 #include "drill/state/frame_rows.hpp"
+#include "material/coach_switch.hpp"
 
 #include <array>
 #include <optional>
@@ -22,9 +24,10 @@ namespace vek {
 
 namespace {
 
-// Row 1, then the frame of the main menu on rows 3 to 17 and its notes.
+// Row 1, then the frame of the main menu on rows 3 to 19 and its notes. Row
+// 17 names the coach's switch as it stands.
 constexpr std::string_view title = "THE UNIT EDITOR";
-constexpr std::array<std::string_view, 15> frameRows = {
+constexpr std::array<std::string_view, 14> frameRowsAbove = {
     borderLine,
     frameBlankLine,
     "              Ff VEK!       1 = EDIT A UNIT               VEK! fF",
@@ -37,41 +40,53 @@ constexpr std::array<std::string_view, 15> frameRows = {
     frameBlankLine,
     "              Ff            5 = EXPORT                         fF",
     frameBlankLine,
-    "              Ff VEK!       6 = PROGRESS                  VEK! fF",
+    "              Ff            6 = PROGRESS                       fF",
+    frameBlankLine,
+};
+constexpr std::string_view coachOffRow =
+    "              Ff VEK!       7 = COACH IS OFF: TURN ON     VEK! fF";
+constexpr std::string_view coachOnRow =
+    "              Ff VEK!       7 = COACH IS ON: TURN OFF     VEK! fF";
+constexpr std::array<std::string_view, 7> rowsBelow = {
     frameBlankLine,
     borderLine,
-};
-constexpr std::array<std::string_view, 5> rowsBelow = {
     "",
     "                              Select by Number",
     "",
     "                  Enter X at any input point to eXit to DOS or",
     "                  Enter M at any input point to return to Menu",
 };
+// Row 25, after a switch that could not be saved.
+constexpr std::string_view coachNotSaved =
+    "                 The coach's switch could not be saved here.";
 
-constexpr int choiceRow = 19;
+static_assert(coachOffRow.size() == borderLine.size() && coachOnRow.size() == borderLine.size());
+
+constexpr int choiceRow = 21;
 constexpr int choiceColumn = 50;
 
-enum class EditorChoice { Unit, TitleList, Check, Import, Export, Progress };
+enum class EditorChoice { Unit, TitleList, Check, Import, Export, Progress, Coach };
 
 std::optional<EditorChoice> choiceFrom(std::string_view typed)
 {
     const float choice = numericValueOrInfinity(typed);
-    // As on the main menu: the range before rounding, 6.2 is refused.
-    if (choice > 6 || choice < 1) return std::nullopt;
+    // As on the main menu: the range before rounding, 7.2 is refused.
+    if (choice > 7 || choice < 1) return std::nullopt;
     return static_cast<EditorChoice>(static_cast<int>(roundToInteger(choice)) - 1);
 }
 
-EditorChoice askChoice(Console& console)
+EditorChoice askChoice(Console& console, bool coachOn, bool coachSaved)
 {
     for (;;) {  // ENTER alone or an unknown choice: the menu again
         console.clearScreen();
         console.printLine(centred(title));
         console.locate(3, 1);
-        for (const auto row : frameRows)
+        for (const auto row : frameRowsAbove)
             console.printLine(row);
+        console.printLine(coachOn ? coachOnRow : coachOffRow);
         for (const auto row : rowsBelow)
             console.printLine(row);
+        if (!coachSaved) console.printText(coachNotSaved);
         console.locate(choiceRow, choiceColumn);
         const std::string typed = console.promptInput("", /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
@@ -79,12 +94,27 @@ EditorChoice askChoice(Console& console)
     }
 }
 
+// The switch is saved first: the drill only shows what the file now holds.
+bool switchedCoach(Console& console, DrillState& state)
+{
+    try {
+        writeCoachSwitch(console, !state.coachOn);
+    } catch (const RunFailure&) {
+        return false;
+    }
+    state.coachOn = !state.coachOn;
+    return true;
+}
+
 }  // namespace
 
 void runEditorMenu(Console& console, DrillState& state)
 {
+    bool coachSaved = true;
     for (;;) {
-        switch (askChoice(console)) {
+        const EditorChoice choice = askChoice(console, state.coachOn, coachSaved);
+        coachSaved = true;
+        switch (choice) {
         case EditorChoice::Unit:
             runUnitScreen(console, state);
             break;
@@ -102,6 +132,9 @@ void runEditorMenu(Console& console, DrillState& state)
             break;
         case EditorChoice::Progress:
             runProgressScreen(console, state);
+            break;
+        case EditorChoice::Coach:
+            coachSaved = switchedCoach(console, state);
             break;
         }
     }

@@ -1,13 +1,18 @@
 #include "drill/editor/editor_fixture.hpp"
 
+#include <cerrno>
 #include <string>
+#include <vector>
 
 namespace vek {
 namespace {
 
 using test::trimmedRow;
 
-class EditorMenuTest : public test::EditorTest {};
+class EditorMenuTest : public test::EditorTest {
+  protected:
+    std::vector<std::string> saved;
+};
 
 TEST_F(EditorMenuTest, AsksAgainUntilAChoiceIsKnownAndLeavesByMOrX)
 {
@@ -20,13 +25,50 @@ TEST_F(EditorMenuTest, AsksAgainUntilAChoiceIsKnownAndLeavesByMOrX)
                   "              Ff VEK!       1 = EDIT A UNIT               VEK! fF");
         EXPECT_EQ(trimmedRow(screen, 9),
                   "              Ff            3 = CHECK THE UNITS                fF");
-        EXPECT_EQ(trimmedRow(screen, 19), "                              Select by Number");
-        EXPECT_EQ(screen.cursorRow(), 19);
+        EXPECT_EQ(trimmedRow(screen, 17),
+                  "              Ff VEK!       7 = COACH IS OFF: TURN ON     VEK! fF");
+        EXPECT_EQ(trimmedRow(screen, 19),
+                  "              FfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfF");
+        EXPECT_EQ(trimmedRow(screen, 21), "                              Select by Number");
+        EXPECT_EQ(trimmedRow(screen, 24),
+                  "                  Enter M at any input point to return to Menu");
+        EXPECT_EQ(screen.cursorRow(), 21);
         EXPECT_EQ(screen.cursorColumn(), 50);
     }
     EXPECT_EQ(trimmedRow(console.screenAtPrompt(7), 5),
               "              Ff VEK!       1 = VELTORING FRENCH          VEK! fF");
     EXPECT_EQ(trimmedRow(console.terminal.lastShown, 1), "");  // X cleared the screen
+}
+
+TEST_F(EditorMenuTest, SevenSwitchesTheCoachAndSavesTheSwitchAtOnce)
+{
+    console.terminal.onEnter = [this] {
+        if (console.terminal.screensAtKeys.size() == 4)
+            saved.push_back(workDir.readFile("Coach.dat"));
+    };
+    runEditor({"7", "7", "x"});
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(3), 17),
+              "              Ff VEK!       7 = COACH IS ON: TURN OFF     VEK! fF");
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(4), 17),
+              "              Ff VEK!       7 = COACH IS OFF: TURN ON     VEK! fF");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], "on\r\n");
+    EXPECT_EQ(workDir.readFile("Coach.dat"), "off\r\n");
+    EXPECT_FALSE(state.coachOn);
+}
+
+TEST_F(EditorMenuTest, ASwitchThatCannotBeSavedStaysAsItWasAndSaysSo)
+{
+    workDir.writeFile("Coach.dat", "on\r\n");
+    console.files.failAt(test::FileOperation::Write, ENOSPC);
+    runEditor({"7", "1"});
+    const VirtualScreen& after = console.screenAtPrompt(3);
+    EXPECT_EQ(trimmedRow(after, 17),
+              "              Ff VEK!       7 = COACH IS ON: TURN OFF     VEK! fF");
+    EXPECT_EQ(trimmedRow(after, 25),
+              "                 The coach's switch could not be saved here.");
+    EXPECT_EQ(workDir.readFile("Coach.dat"), "on\r\n");
+    EXPECT_TRUE(state.coachOn);
 }
 
 }  // namespace
