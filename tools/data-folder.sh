@@ -19,6 +19,9 @@ usage: vek                      start the drill
        vek COMMAND --help       the usage of one command
        vek --help               this text and the data folder in use
        vek --version            the version
+
+The coach (a line that explains each miss, and a round of the missed items) is
+turned on or off in the drill: menu item 5, then 7.
 EOF
 }
 
