@@ -1,10 +1,8 @@
 // Times what the coach adds to a wrong answer on the longest line the keyboard
 // takes (255 characters): the slip classifier (which spells the keys) and the
 // marks of the echo, against a 255-character expected answer. Prints the mean
-// and the worst of many runs in microseconds for several kinds of line.
-//
-// Built by hand until bench/ has a build of its own:
-//   g++ -std=c++20 -O2 -I. bench/coach_bench.cpp material/answers/*.cpp -o coach_bench
+// the median and the worst of many runs in microseconds for several kinds of line.
+// `cmake --build build --target coach_bench`, then build/bench/coach_bench.
 #include "material/answers/slip_classifier.hpp"
 
 #include <algorithm>
@@ -63,11 +61,10 @@ int main()
         {"reversed", shuffled, expected},
     };
     constexpr int runs = 2000;
-    std::printf("%-18s %10s %10s\n", "255 characters", "mean us", "worst us");
+    std::printf("%-18s %10s %10s %10s\n", "255 characters", "mean us", "median us", "worst us");
     for (const Line& line : lines) {
         const std::string& wanted = line.expected.empty() ? expected : line.expected;
-        double total = 0;
-        double worst = 0;
+        std::vector<double> times;
         std::size_t sink = 0;
         for (int run = 0; run < runs; ++run) {
             const auto start = Clock::now();
@@ -77,9 +74,13 @@ int main()
             const auto stop = Clock::now();
             sink += slip.spelled.keys.size() + marks.size();
             const double micro = std::chrono::duration<double, std::micro>(stop - start).count();
-            total += micro;
-            worst = std::max(worst, micro);
+            times.push_back(micro);
         }
-        std::printf("%-18s %10.1f %10.1f   (%zu)\n", line.label, total / runs, worst, sink / runs);
+        std::sort(times.begin(), times.end());
+        double total = 0;
+        for (const double each : times)
+            total += each;
+        std::printf("%-18s %10.1f %10.1f %10.1f   (%zu)\n", line.label, total / runs,
+                    times[times.size() / 2], times.back(), sink / runs);
     }
 }
