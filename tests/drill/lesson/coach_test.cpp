@@ -153,6 +153,20 @@ TEST_F(CoachTest, APassWithSlipsACopyBackAndARoundOfTheMissedItems)
     EXPECT_EQ(state.lesson.score, 15);
 }
 
+TEST_F(CoachTest, FrenchToEnglishUsesTheEnglishArticlesAndKnowsTheQuestionTypedBack)
+{
+    workDir.writeFile("Vek.dat", test::frenchToEnglish);
+    workDir.writeFile("Coach.dat", "on\r\n");
+    console.typeLines({"", "1", "", "3"});
+    console.typeLines({"pupil", "", "la maison", "", "x"});
+    runDrill(console, state);
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(5), 11), "l'\x82l\x8ave");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(5), 25),
+              "The article the is missing. Type  the pupil");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(7), 25),
+              "That is the question itself. Type  the house");
+}
+
 TEST_F(CoachTest, SwitchedOffOrUnreadableTheScreensAreAsEver)
 {
     for (const std::string_view coach : {"off\r\n", "on but not quite\r\n", ""}) {

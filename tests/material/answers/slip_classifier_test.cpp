@@ -128,6 +128,52 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
     }
 }
 
+TEST(SlipClassifier, HostileLinesAreClassedWithoutHarm)
+{
+    const std::string longest(255, 'e');
+    const std::string longAccented = [] {
+        std::string line;
+        while (line.size() < 250)
+            line += "\x82l\x8ave ";
+        return line + "fin";
+    }();
+    const std::string_view typed[] = {
+        "",
+        "   ",
+        "'",
+        "^^^",
+        "&&",
+        "`",
+        "e\x01\x1b[2J",
+        "\x7f\xff",
+        "(",
+        ")(",
+        "l'eleve",
+        longest,
+        std::string_view(longAccented).substr(0, 255),
+    };
+    const std::string_view expected[] = {
+        "",     " ",     "chat ",     "l'\x82l\x8ave", "No\x89l",    "(note)",
+        "a (b", "one's", "\x90t\x82", "t\ab",          longAccented, longest,
+    };
+    for (const std::string_view answer : expected) {
+        for (const std::string_view line : typed) {
+            SCOPED_TRACE(std::string(line.substr(0, 20)) + " for " +
+                         std::string(answer.substr(0, 20)));
+            const Slip slip = classifySlip({line, answer, "", AnswerLanguage::French});
+            const std::string normalised = normaliseAnswer(line);
+            EXPECT_EQ(differingLetters(normalised, answer).size(), normalised.size());
+            EXPECT_EQ(slip.spelled.reachable, slip.kind != SlipKind::CannotMatch);
+            if (slip.spelled.reachable) {
+                EXPECT_TRUE(answersMatch(normaliseAnswer(slip.spelled.keys), answer));
+            }
+            if (normalised.empty() && slip.spelled.reachable) {
+                EXPECT_EQ(slip.kind, SlipKind::NothingTyped);
+            }
+        }
+    }
+}
+
 // The marks as a picture: ^ under each byte of the echo that differs.
 std::string marksOf(std::string_view normalised, std::string_view expected)
 {
