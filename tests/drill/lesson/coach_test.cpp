@@ -153,6 +153,25 @@ TEST_F(CoachTest, APassWithSlipsACopyBackAndARoundOfTheMissedItems)
     EXPECT_EQ(state.lesson.score, 15);
 }
 
+TEST_F(CoachTest, AfterARoundWithNothingMissedROnlyRepeatsTheLesson)
+{
+    workDir.writeFile("Coach.dat", "on\r\n");
+    console.typeLines({"", "1", "", "3"});
+    console.typeLines({"", "", "", "", "", "", "", "", "", ""});  // five items, nothing typed
+    typeRightAnswers(console, 6, 20);
+    console.typeLines({"e", "l'e'le`ve", "la maison", "le chien", "le chat", "le pain"});
+    console.typeLines({"r", "x"});  // r repeats the lesson
+    runDrill(console, state);
+    ASSERT_EQ(console.terminal.screensAtKeys.size(), 37u);
+    const VirtualScreen& round = console.screenAtEnter(35);
+    EXPECT_EQ(trimmedRow(round, 10),
+              "               The missed items from memory: 5 right out of 5");
+    EXPECT_EQ(trimmedRow(round, 13), "");  // nothing left to offer
+    EXPECT_EQ(trimmedRow(round, 14), "               Or Enter R to repeat this lesson  r");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(36), 11), "the pupil");  // a new pass
+    EXPECT_EQ(readPassLog(workDir.readFile(passLogName)).passes.size(), 1u);
+}
+
 TEST_F(CoachTest, FrenchToEnglishUsesTheEnglishArticlesAndKnowsTheQuestionTypedBack)
 {
     workDir.writeFile("Vek.dat", test::frenchToEnglish);
