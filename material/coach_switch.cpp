@@ -24,8 +24,7 @@ bool readCoachSwitch(Console& console)
         console.openInput(coachFileName);
         const std::string line = console.atEnd() ? std::string() : console.readWholeLine();
         console.close();
-        return line.size() == onLine.size() && lowerAscii(line[0]) == onLine[0] &&
-               lowerAscii(line[1]) == onLine[1];
+        return equalIgnoringAsciiCase(line, onLine);
     } catch (const RunFailure&) {
     } catch (const std::system_error&) {
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 #include "material/answers/slip_classifier.hpp"
 
+#include "console/ascii.hpp"
 #include "material/answers/answer_matching.hpp"
 
 #include <algorithm>
@@ -14,29 +15,42 @@ namespace {
 
 constexpr char blank = ' ';
 
-// The small letter of a capital, code page 437's accented capitals included.
+struct LetterPair {
+    char from;
+    char to;
+};
+
+// Code page 437's accented capitals and their small letters.
+constexpr std::array<LetterPair, 8> smallOfCapital = {{
+    {'\x80', '\x87'},  // Ç
+    {'\x8e', '\x84'},  // Ä
+    {'\x8f', '\x86'},  // Å
+    {'\x90', '\x82'},  // É
+    {'\x92', '\x91'},  // Æ
+    {'\x99', '\x94'},  // Ö
+    {'\x9a', '\x81'},  // Ü
+    {'\xa5', '\xa4'},  // Ñ
+}};
+
+// Code page 437's accented small letters and their plain ones.
+constexpr std::array<LetterPair, 24> plainOfAccented = {{
+    {'\x81', 'u'}, {'\x82', 'e'}, {'\x83', 'a'}, {'\x84', 'a'}, {'\x85', 'a'}, {'\x86', 'a'},
+    {'\x87', 'c'}, {'\x88', 'e'}, {'\x89', 'e'}, {'\x8a', 'e'}, {'\x8b', 'i'}, {'\x8c', 'i'},
+    {'\x8d', 'i'}, {'\x93', 'o'}, {'\x94', 'o'}, {'\x95', 'o'}, {'\x96', 'u'}, {'\x97', 'u'},
+    {'\x98', 'y'}, {'\xa0', 'a'}, {'\xa1', 'i'}, {'\xa2', 'o'}, {'\xa3', 'u'}, {'\xa4', 'n'},
+}};
+
+template <std::size_t size>
+std::optional<char> pairedWith(const std::array<LetterPair, size>& pairs, char byte)
+{
+    for (const LetterPair& pair : pairs)
+        if (pair.from == byte) return pair.to;
+    return std::nullopt;
+}
+
 char lowerLetter(char byte)
 {
-    switch (static_cast<unsigned char>(byte)) {
-    case 0x80:
-        return '\x87';  // Ç
-    case 0x8e:
-        return '\x84';  // Ä
-    case 0x8f:
-        return '\x86';  // Å
-    case 0x90:
-        return '\x82';  // É
-    case 0x92:
-        return '\x91';  // Æ
-    case 0x99:
-        return '\x94';  // Ö
-    case 0x9a:
-        return '\x81';  // Ü
-    case 0xa5:
-        return '\xa4';  // Ñ
-    default:
-        return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
-    }
+    return pairedWith(smallOfCapital, byte).value_or(lowerAscii(byte));
 }
 
 std::string lowered(std::string_view text)
@@ -51,42 +65,7 @@ std::string lowered(std::string_view text)
 char baseLetter(char byte)
 {
     if (byte >= 'a' && byte <= 'z') return byte;
-    switch (static_cast<unsigned char>(byte)) {
-    case 0x83:
-    case 0x84:
-    case 0x85:
-    case 0x86:
-    case 0xa0:
-        return 'a';
-    case 0x87:
-        return 'c';
-    case 0x82:
-    case 0x88:
-    case 0x89:
-    case 0x8a:
-        return 'e';
-    case 0x8b:
-    case 0x8c:
-    case 0x8d:
-    case 0xa1:
-        return 'i';
-    case 0x93:
-    case 0x94:
-    case 0x95:
-    case 0xa2:
-        return 'o';
-    case 0x81:
-    case 0x96:
-    case 0x97:
-    case 0xa3:
-        return 'u';
-    case 0x98:
-        return 'y';
-    case 0xa4:
-        return 'n';
-    default:
-        return 0;
-    }
+    return pairedWith(plainOfAccented, byte).value_or('\0');
 }
 
 std::optional<char> accentedBy(char letter, char marker)
