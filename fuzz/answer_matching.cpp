@@ -1,7 +1,7 @@
 // The typed answer's normaliser and the matcher. The input is a typed line and
 // an expected answer, split at the first LF (neither can hold one). The
-// normaliser must agree with a plain left-to-right reading of the accent codes,
-// make accented capitals plain and leave nothing to convert; the matcher must
+// normaliser must agree with a plain left-to-right reading of the accent codes
+// and leave nothing to convert; the matcher must
 // take every answer as itself, and compare a note-free answer byte for byte
 // (accented capitals as plain ones).
 #include "material/answers/answer_matching.hpp"
