@@ -1,6 +1,8 @@
 #include "drill/editor/export_screen.hpp"
 
 #include "console/console.hpp"
+#include "console/file_system.hpp"
+#include "console/full_path.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
 #include "drill/editor/editor_rows.hpp"
@@ -23,12 +25,17 @@ constexpr std::string_view startRows[] = {
     "   A unit, or every unit of a set, goes out as UTF-8 text: French, phonetic and",
     "   English separated by tabs, one item a line, as other trainers import them.",
     "   Empty items are left out. Type a unit number (21), or S and a set (S2).",
+    "   Paths start at the data folder, / or ~/; the drill's own names are refused.",
 };
 constexpr std::string_view whatPrompt =
     "   Enter the Unit or S and the Set, or Press ENTER for the Editor Menu  ";
 constexpr std::string_view setRefused = "   A set is S and a number from 1 to 5.";
-constexpr std::string_view filePrompt = "   Enter the Name of the File to Write  ";
-constexpr std::string_view nameRefused = "   That name is not that of a file in this folder.";
+constexpr std::string_view filePrompt = "   Enter the File to Write (a Name or Path)  ";
+constexpr std::string_view nameRefused = "   That is not the name or path of a file.";
+constexpr std::string_view noFolderLead = "   There is no folder ";
+constexpr std::string_view drillNameTail =
+    ": the drill uses names like this for its own files (FR*.DAT, set*.FRN, Vek.dat "
+    "and others); type another name.";
 constexpr std::string_view writtenLead = "   Written: ";
 constexpr std::string_view keptTail = "; the old file is as it was.";
 
@@ -55,20 +62,52 @@ std::optional<ExportSelection> askSelection(Console& console)
     }
 }
 
-std::optional<std::string> askTarget(Console& console)
+struct Target {
+    std::string file;   // a name in the working folder, or a full path
+    std::string shown;  // the whole path, "~/..." below the home
+    bool exists = false;
+};
+
+// Where to write, asked until it is a file the export may write; nothing for
+// ENTER alone or a no to replacing.
+std::optional<Target> askTarget(Console& console)
 {
+    FileSystem& files = console.fileSystem();
     for (;;) {
         const auto reply = askBelow(console, filePrompt);
         if (!reply) return std::nullopt;
         const std::string& typed = *reply;
         const std::string name = fileNameFromTyped(typed);
-        if (!isUsableName(name)) {
+        if (isDrillFileName(name)) {
+            printWrapped(console, "   " + typed + std::string(drillNameTail));
+            continue;
+        }
+        auto path = exportPathOf(files, name);
+        if (!path) {
             console.printLine(nameRefused);
             continue;
         }
-        const auto existing = findName(console.fileSystem(), name);
-        if (!existing) return name;
-        if (askToReplace(console, typed)) return *existing;
+        // A missing folder is told as such, not as a write that failed.
+        const std::string folderPath = folderOf(*path);
+        const auto folder = files.status(folderPath, /*followLinks=*/true);
+        if (folderPath != "/" && (folder.failed() || folder.value.type != FileType::Directory)) {
+            printWrapped(console, std::string(noFolderLead) +
+                                      shownInCodePage(shownPath(folderPath, files.homeFolder())) +
+                                      ".");
+            continue;
+        }
+        Target target{*path, {}, !files.status(*path, /*followLinks=*/false).failed()};
+        // A name alone is found as the drill finds its files, in any letter case.
+        if (isUsableName(name)) {
+            target.file = name;
+            if (const auto existing = findName(files, name)) {
+                target.file = *existing;
+                target.exists = true;
+                path = folderOf(*path) + "/" + *existing;
+            }
+        }
+        target.shown = shownInCodePage(shownPath(*path, files.homeFolder()));
+        if (!target.exists || askToReplace(console, typed)) return target;
         return std::nullopt;
     }
 }
@@ -82,18 +121,15 @@ void runExportScreen(Console& console)
     if (!selection) return;
     const auto target = askTarget(console);
     if (!target) return;
-    const bool replacing = findName(console.fileSystem(), *target).has_value();
     console.printLine();
     try {
-        writeExport(console.fileSystem(), *target, *selection);
-        printWrapped(console, std::string(writtenLead) + shownInCodePage(*target) + ", " +
+        writeExport(console.fileSystem(), target->file, *selection);
+        printWrapped(console, std::string(writtenLead) + target->shown + ", " +
                                   std::to_string(selection->lines.size()) + " items from " +
                                   selection->description);
     } catch (const RunFailure&) {
-        // One of the drill's own names goes to the failure screens, as before.
-        if (isDrillFileName(*target)) throw;
-        printWrapped(console, "   " + notWrittenText(shownInCodePage(*target)) +
-                                  (replacing ? std::string(keptTail) : "."));
+        printWrapped(console, "   " + notWrittenText(target->shown) +
+                                  (target->exists ? std::string(keptTail) : "."));
     }
     console.printLine();
     askForEditorMenu(console);

@@ -1,12 +1,16 @@
 #include "drill/editor/import_screen.hpp"
 
 #include "console/console.hpp"
+#include "console/file_system.hpp"
+#include "console/full_path.hpp"
+#include "console/name_lookup.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/state/escape_check.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/import_source.hpp"
+#include "material/exchange/reading_notes.hpp"
 #include "material/unit/title_list_file.hpp"
 
 #include <algorithm>
@@ -23,12 +27,12 @@ namespace {
 constexpr std::string_view title = "IMPORT A LIST";
 constexpr std::string_view startRows[] = {
     "   A list from another trainer or a spreadsheet: UTF-8 text, one item a line,",
-    "   its fields separated by tabs (or as its #separator: line says).",
+    "   fields split by tabs, semicolons or commas (guessed, or by #separator:).",
     "   The items fill units of 20 from the first unit: 21 gives FR21.DAT, FR22.DAT.",
-    "   Nothing is written until you have seen the items and said yes.",
+    "   Nothing is written before your yes. Paths start at the data folder, / or ~/.",
 };
 constexpr std::string_view filePrompt =
-    "   Enter the File Name, or Press ENTER for the Editor Menu  ";
+    "   Enter the File (a Name or Path), or ENTER for the Editor Menu  ";
 constexpr std::string_view unitPrompt = "   Enter the First Unit Number (1 to 100)  ";
 constexpr std::string_view unitRefused = "   The first unit is a number from 1 to 100.";
 
@@ -52,9 +56,12 @@ constexpr std::string_view emptyPlacesTail = " empty places";
 constexpr std::string_view existsTail = "  (exists: replaced only on your yes)";
 constexpr std::string_view completedLead = "   The last unit is completed with ";
 constexpr std::string_view completedTail = " empty items, asked as empty in a lesson.";
+constexpr std::string_view notesLead = "   How the file was read:";
+constexpr std::string_view noteIndent = "     ";
 constexpr std::string_view warningsLead = "   What the check would say about the new lines:";
 constexpr std::string_view moreWarningsLead = "   ... and ";
 constexpr std::string_view moreWarningsTail = " more; the check screen lists them all.";
+constexpr std::string_view warningsCountTail = " about the new lines; the check screen lists them.";
 constexpr std::string_view replaceAllLead = "   Enter Y to replace all ";
 constexpr std::string_view replaceAllTail = ", listed above, or ENTER to stop  ";
 constexpr std::string_view importQuestion = "   Enter Y to import, or ENTER for the Editor Menu  ";
@@ -84,6 +91,10 @@ constexpr std::size_t positionColumn = 25;
 constexpr std::size_t fieldColumn = 37;
 constexpr std::size_t rowWidth = 79;
 constexpr std::string_view warningIndent = "      ";
+// The units named on the plan when there is room, and the fewest rows the
+// units take: the count, one unit, "... and more", the last, the completion.
+constexpr std::size_t namedUnits = 5;
+constexpr int fewestUnitRows = 5;
 // A wrapped attempt at the file prompt: the blank row, the prompt and a long
 // name, the reason.
 constexpr int fileAttemptRows = 8;
@@ -109,9 +120,19 @@ void showRefusal(Console& console, std::string_view listName, const ExchangeProb
 }
 
 struct ChosenList {
-    std::string name;  // as on the disk
+    std::string name;   // as typed, in UTF-8: a name in the folder or a path
+    std::string shown;  // where it was read, "~/..." below the home
     ExchangeTable table;
 };
+
+// A name alone is shown as typed; a path as the whole path it stands for.
+std::string shownListName(Console& console, const std::string& name)
+{
+    if (isUsableName(name)) return name;
+    const auto path = fullPathOf(console.fileSystem(), name);
+    if (!path) return name;
+    return shownPath(*path, console.fileSystem().homeFolder());
+}
 
 // Asks for the file until one reads; nothing for ENTER alone.
 std::optional<ChosenList> askList(Console& console)
@@ -125,7 +146,7 @@ std::optional<ChosenList> askList(Console& console)
         const std::string name = fileNameFromTyped(typed);
         auto table = readImportTable(console.fileSystem(), name);
         if (auto* read = std::get_if<ExchangeTable>(&table))
-            return ChosenList{name, std::move(*read)};
+            return ChosenList{name, shownListName(console, name), std::move(*read)};
         const ExchangeProblem& problem = std::get<ExchangeProblem>(table);
         std::string row = "   " + typed + ": ";
         if (problem.line > 0) row += "line " + std::to_string(problem.line) + ": ";
@@ -174,9 +195,9 @@ std::vector<std::string> recordRows(const ExchangeRecord& record, const ColumnOr
 // The first records as the order reads them, as many as fit above the key.
 void drawRecords(Console& console, const ChosenList& list, const ColumnOrder& order)
 {
-    drawTitle(console, planTitle(list.name));
+    drawTitle(console, planTitle(list.shown));
     console.locate(firstRow, 1);
-    printWrapped(console, std::string(readLead) + shownInCodePage(list.name) + ":");
+    printWrapped(console, std::string(readLead) + shownInCodePage(list.shown) + ":");
     const std::size_t records = std::min(shownRecords, list.table.records.size());
     for (std::size_t r = 0; r < records; ++r) {
         const std::vector<std::string> rows = recordRows(list.table.records[r], order);
@@ -228,19 +249,43 @@ std::vector<std::string> warningRows(const ImportWarning& warning)
                        rowWidth, warningIndent);
 }
 
-// The plan on one screen; the units first, the warnings in the rows left.
-void drawPlan(Console& console, std::string_view listName, const ImportPlan& plan)
+// What the reader decided by itself, under a lead and a blank row; nothing
+// when the file's headers said it all.
+std::vector<std::string> noteRows(const ExchangeTable& table)
 {
-    drawTitle(console, planTitle(listName));
+    const std::vector<std::string> notes = readingNotes(table);
+    if (notes.empty()) return {};
+    std::vector<std::string> rows{"", std::string(notesLead)};
+    for (const std::string& note : notes)
+        for (std::string& row :
+             wrappedRows(std::string(noteIndent) + note, rowWidth, std::string(noteIndent) + "  "))
+            rows.push_back(std::move(row));
+    return rows;
+}
+
+// The plan on one screen: the units, how the file was read, then the warnings
+// in the rows left. Every note is shown, so the units give up rows for them.
+void drawPlan(Console& console, const ChosenList& list, const ImportPlan& plan)
+{
+    drawTitle(console, planTitle(list.shown));
     console.locate(firstRow, 1);
+    const std::vector<std::string> notes = noteRows(list.table);
+    const bool completed = plan.units.back().itemCount < itemsPerUnit;
+    const int warningRowsAtLeast = plan.warnings.empty() ? 0 : 2;
+    const int roomForUnits = lastPlanRow - firstRow + 1 - static_cast<int>(notes.size()) -
+                             warningRowsAtLeast - (completed ? 1 : 0) - 1;
+    const std::size_t named =
+        plan.units.size() <= namedUnits && static_cast<int>(plan.units.size()) <= roomForUnits
+            ? plan.units.size()
+            : static_cast<std::size_t>(
+                  std::clamp(roomForUnits - 2, fewestUnitRows - 4, static_cast<int>(namedUnits)));
+
     const std::string units = plan.units.size() == 1
                                   ? "unit " + std::to_string(plan.units.front().number)
                                   : "units " + std::to_string(plan.units.front().number) + " to " +
                                         std::to_string(plan.units.back().number);
     console.printLine("   " + std::to_string(plan.itemCount) +
                       (plan.itemCount == 1 ? " item makes " : " items make ") + units + ":");
-    // Five units at most are named; a longer import is summed up.
-    const std::size_t named = std::min<std::size_t>(plan.units.size(), 5);
     for (std::size_t u = 0; u < named; ++u)
         console.printLine(unitRow(plan.units[u], /*markExisting=*/true));
     if (named < plan.units.size()) {
@@ -248,11 +293,21 @@ void drawPlan(Console& console, std::string_view listName, const ImportPlan& pla
                           " more units, the last:");
         console.printLine(unitRow(plan.units.back(), /*markExisting=*/true));
     }
-    if (const std::size_t last = plan.units.back().itemCount; last < itemsPerUnit)
-        console.printLine(std::string(completedLead) + std::to_string(itemsPerUnit - last) +
+    if (completed)
+        console.printLine(std::string(completedLead) +
+                          std::to_string(itemsPerUnit - plan.units.back().itemCount) +
                           std::string(completedTail));
+    for (const std::string& row : notes)
+        console.printLine(row);
     if (plan.warnings.empty()) return;
     console.printLine();
+    // Too few rows for the lead and a warning: how many there are.
+    if (lastPlanRow - console.screen().cursorRow() < 3) {
+        console.printLine("   " + std::to_string(plan.warnings.size()) +
+                          (plan.warnings.size() == 1 ? " warning" : " warnings") +
+                          std::string(warningsCountTail));
+        return;
+    }
     console.printLine(warningsLead);
     // Whole warnings while they fit, with a row left to say how many more.
     const int rowsLeft = lastPlanRow - console.screen().cursorRow();
@@ -372,31 +427,31 @@ void runImportScreen(Console& console)
     const int firstUnit = askFirstUnit(console);
     // Nothing to put in order: say so at once.
     if (list->table.records.empty()) {
-        showRefusal(console, list->name, ExchangeProblem{0, "the file holds no items"});
+        showRefusal(console, list->shown, ExchangeProblem{0, "the file holds no items"});
         return;
     }
 
     const ColumnOrder order = askOrder(console, *list);
     const auto items = exchangeItems(list->table, order);
     if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
-        showRefusal(console, list->name, *problem);
+        showRefusal(console, list->shown, *problem);
         return;
     }
     const auto planned =
         planImport(console.fileSystem(), std::get<std::vector<ExchangeItem>>(items), firstUnit);
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
-        showRefusal(console, list->name, *problem);
+        showRefusal(console, list->shown, *problem);
         return;
     }
     const ImportPlan& plan = std::get<ImportPlan>(planned);
-    drawPlan(console, list->name, plan);
+    drawPlan(console, *list, plan);
     if (!agreed(console, plan)) return;
     std::vector<std::string> titles;
-    if (plan.setNumber) titles = askTitles(console, list->name, plan);
+    if (plan.setNumber) titles = askTitles(console, lastPartOf(list->name), plan);
 
     const std::vector<std::string> files = filesOf(console, plan);
     if (const auto failure = writeImport(console.fileSystem(), plan, titles)) {
-        showWriteFailure(console, list->name, *failure, files);
+        showWriteFailure(console, list->shown, *failure, files);
         return;
     }
 

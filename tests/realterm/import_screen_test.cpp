@@ -24,7 +24,7 @@ TEST(ImportScreen, AListBecomesUnitsThatTheLessonAsks)
     session.type("5\r");
     ASSERT_TRUE(session.waitForText(11, 29, "4 = IMPORT"));
     session.type("4\r");
-    ASSERT_TRUE(session.waitForText(10, 4, "Enter the File Name"));
+    ASSERT_TRUE(session.waitForText(10, 4, "Enter the File (a Name or Path)"));
     session.type("words.txt\r");
     ASSERT_TRUE(session.waitForText(12, 4, "Enter the First Unit Number"));
     session.type("21\r");

@@ -137,10 +137,10 @@ TEST_F(ImportScreenTest, WideMessagesWrapInsteadOfBeingCut)
     EXPECT_EQ(trimmedRow(*asked, 13), "   such file in this folder");
     const VirtualScreen* plan = promptShowing("Enter Y to import");
     ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(trimmedRow(*plan, 9),
+    EXPECT_EQ(trimmedRow(*plan, 12),
               "   FR30.DAT:1 (list 2) item 1, English never matches: holds e' (typed, it gives");
-    EXPECT_EQ(trimmedRow(*plan, 10), "      \x82)");
-    EXPECT_EQ(trimmedRow(*plan, 11), "");
+    EXPECT_EQ(trimmedRow(*plan, 13), "      \x82)");
+    EXPECT_EQ(trimmedRow(*plan, 14), "");
     for (const VirtualScreen& screen : console.terminal.screensAtPrompts)
         for (int row = 1; row <= 25; ++row)
             EXPECT_EQ(screen.rowText(row).find('\xaf'), std::string::npos) << screen.rowText(row);
@@ -174,10 +174,10 @@ TEST_F(ImportScreenTest, ThePlanListsWhatTheRulesFlagWithBothLines)
     const VirtualScreen* plan = promptShowing("Enter Y to import");
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(trimmedRow(*plan, 4), "   2 items make unit 30:");
-    EXPECT_EQ(trimmedRow(*plan, 8), "   What the check would say about the new lines:");
-    EXPECT_EQ(trimmedRow(*plan, 9).substr(0, 55),
+    EXPECT_EQ(trimmedRow(*plan, 11), "   What the check would say about the new lines:");
+    EXPECT_EQ(trimmedRow(*plan, 12).substr(0, 55),
               "   FR30.DAT:2 (list 2) item 1, French never matches: a ");
-    EXPECT_EQ(trimmedRow(*plan, 10), "");
+    EXPECT_EQ(trimmedRow(*plan, 13), "");
     EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "words.txt"}));
 }
 
