@@ -2,6 +2,7 @@
 #include "material/unit/title_list_file.hpp"
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -300,6 +301,70 @@ TEST_F(ImportScreenTest, MAtAnyPromptGoesToTheMenuWithNothingWritten)
         EXPECT_TRUE(shows(fresh.terminal.screensAtPrompts.back(), "1 = VELTORING FRENCH"));
         EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "words.txt"}));
     }
+}
+
+// A path is read from where it points: "~/" from the home, or from the data
+// folder; the screens name the file by its whole path, the titles by its name.
+TEST_F(ImportScreenTest, AListIsReadFromWhereItsPathPoints)
+{
+    const test::OutsideHome home;
+    std::filesystem::create_directory(home.path() / "Downloads");
+    {
+        std::ofstream(home.path() / "x.txt", std::ios::binary) << wordList(2);
+        std::ofstream(home.path() / "Downloads" / "y.txt", std::ios::binary) << wordList(3);
+    }
+    const std::string relative =
+        std::filesystem::relative(home.path() / "Downloads", workDir.path()).string() + "/y.txt";
+    runEditor({"4", "~/x.txt", "21", "", "y", "", "", "4", relative, "41", "", "y", "", ""});
+
+    EXPECT_TRUE(anyPromptShows("   The first items as read from ~/x.txt:"));
+    EXPECT_TRUE(anyPromptShows("IMPORT ~/Downloads/y.txt"));
+    EXPECT_TRUE(anyPromptShows("   Unit 21:  \"21  x\""));
+    EXPECT_TRUE(anyPromptShows("   Unit 41:  \"41  y\""));
+    EXPECT_TRUE(workDir.readFile("FR21.DAT").starts_with("the word 1\r\nle mot 1\r\n"));
+    EXPECT_TRUE(workDir.readFile("FR41.DAT").starts_with("the word 1\r\nle mot 1\r\n"));
+    EXPECT_FALSE(names().count("x.txt"));
+}
+
+// What the reader guessed stands on the plan, each note whole, and the plan
+// keeps inside the screen above its question however much there is to say.
+TEST_F(ImportScreenTest, ThePlanSaysHowTheFileWasReadAndKeepsInsideTheScreen)
+{
+    std::string joined = "French;English\n";
+    for (int i = 1; i <= 150; ++i)
+        joined += i <= 5 ? "\"la mer " + std::to_string(i) + "\nbleue\";the<br>sea " +
+                               std::to_string(i) + "\n"
+                         : "le mot " + std::to_string(i) + " ;the word " + std::to_string(i) + "\n";
+    workDir.writeFile("notes.txt", joined);
+    runEditor({"4", "notes.txt", "21", "", "", ""});
+    const VirtualScreen* plan = promptShowing("Enter Y to import");
+    ASSERT_NE(plan, nullptr);
+    const std::vector<std::string> notes = {
+        "   How the file was read:",
+        "     fields taken as separated by semicolons (no #separator: line)",
+        "     5 fields read as HTML for their tags or entities, from line 2 (no #html:",
+        "       line)",
+        "     line 1 names the columns (fe) and is no item",
+        "     lines 2 to 3 are one item: a quoted field holds their line ends",
+        "     lines 4 to 5 are one item: a quoted field holds their line ends",
+        "     lines 6 to 7 are one item: a quoted field holds their line ends",
+        "     2 more items are each made of several lines",
+    };
+    int row = 1;
+    while (row < 25 && trimmedRow(*plan, row) != notes.front())
+        ++row;
+    ASSERT_LT(row, 25);
+    for (const std::string& note : notes)
+        EXPECT_EQ(trimmedRow(*plan, row++), note);
+    EXPECT_TRUE(shows(*plan, "   FR21.DAT     20 items"));
+    EXPECT_TRUE(shows(*plan, "   FR28.DAT     10 items, 10 empty places"));
+    // The units and the warnings give up their rows to the notes.
+    EXPECT_TRUE(shows(*plan, "     ... and 6 more units, the last:"));
+    EXPECT_TRUE(shows(*plan, "   145 warnings about the new lines; the check screen lists them."));
+    for (int r = 1; r <= 22; ++r)
+        EXPECT_EQ(plan->rowText(r).find("Enter Y"), std::string::npos) << r;
+    EXPECT_EQ(trimmedRow(*plan, 23), "   Enter Y to import, or ENTER for the Editor Menu");
+    EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "notes.txt"}));
 }
 
 }  // namespace
