@@ -42,6 +42,9 @@ constexpr std::string_view itemPrompt =
 
 constexpr std::string_view notSavedLead = "Item ";
 constexpr std::string_view notSavedTail = " was not saved: the file is as it was.";
+// One row above the list: the file and why, short.
+constexpr std::string_view notWrittenMiddle = " was not saved: ";
+constexpr std::string_view notWrittenTail = " could not be written (disk full or read-only).";
 
 // Below the number prompt, for a name that is no file to edit.
 constexpr std::string_view folderTail = " is a folder, not a unit: there is nothing to edit.";
@@ -115,9 +118,16 @@ void runUnitScreen(Console& console, DrillState& state)
         console, itemPrompt,
         [&](const std::string& notice) { drawItemList(console, unit, notice); },
         [&](std::size_t index) {
-            if (editItem(console, unit, index) != ItemOutcome::NotSaved) return std::string();
-            return std::string(notSavedLead) + std::to_string(index + 1) +
-                   std::string(notSavedTail);
+            const std::string item = std::string(notSavedLead) + std::to_string(index + 1);
+            try {
+                if (editItem(console, unit, index) != ItemOutcome::NotSaved) return std::string();
+            } catch (const RunFailure&) {
+                // The save left the old file whole; the list says which file.
+                const std::string notice = item + std::string(notWrittenMiddle) + unit.fileName +
+                                           std::string(notWrittenTail);
+                return notice.size() < 80 ? notice : item + std::string(notSavedTail);
+            }
+            return item + std::string(notSavedTail);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "console/key_decoder.hpp"
 #include "drill/editor/editor_fixture.hpp"
+#include "drill/editor/editor_rows.hpp"
 
 #include <cerrno>
 #include <filesystem>
@@ -211,18 +212,18 @@ TEST_F(UnitScreenTest, AFileThatIsNoUnitIsRewrittenOnlyWhenTheLearnerAgrees)
     }
 }
 
-TEST_F(UnitScreenTest, AFailedSaveShowsTheFailureScreenAndKeepsTheOldFile)
+// The list says which file could not be written, and the item is as the file
+// kept it.
+TEST_F(UnitScreenTest, AFailedSaveNamesTheFileAndKeepsTheOldOne)
 {
     struct Case {
         std::string label;
         test::FileOperation operation;
         int error;
-        std::string screenRow10;
     };
     const Case cases[] = {
-        {"read-only file system", test::FileOperation::CreateExclusive, EROFS,
-         "Check Disk for Write Protect On.  Pres"},
-        {"full disk", test::FileOperation::Write, ENOSPC, "Suspect Bad Data File. Press ENTER to"},
+        {"read-only file system", test::FileOperation::CreateExclusive, EROFS},
+        {"full disk", test::FileOperation::Write, ENOSPC},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -236,9 +237,11 @@ TEST_F(UnitScreenTest, AFailedSaveShowsTheFailureScreenAndKeepsTheOldFile)
         DrillState faultyState;
         runDrill(faulty, faultyState);
         EXPECT_EQ(dir.readFile("FR3.DAT"), old);
-        EXPECT_TRUE(shows(faulty.screenAtEnter(8), c.screenRow10));
-        EXPECT_EQ(trimmedRow(faulty.screenAtPrompt(9), 5),
-                  "              Ff VEK!       1 = VELTORING FRENCH          VEK! fF");
+        const VirtualScreen& list = faulty.screenAtPrompt(8);
+        EXPECT_EQ(trimmedRow(list, 2), centred("Item 1 was not saved: FR3.DAT could not be "
+                                               "written (disk full or read-only)."));
+        EXPECT_FALSE(shows(list, "new"));
+        EXPECT_FALSE(shows(list, "Suspect Bad Data File"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                                 std::filesystem::directory_iterator{}),
                   2);  // no temporary file left
