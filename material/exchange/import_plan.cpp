@@ -1,6 +1,7 @@
 #include "material/exchange/import_plan.hpp"
 
 #include "console/ascii.hpp"
+#include "console/full_path.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
 #include "console/text_file.hpp"
@@ -122,6 +123,8 @@ std::vector<std::string> existingUnitNames(const ImportPlan& plan)
 
 std::string defaultTitle(std::string_view listName, const ImportPlan& plan, std::size_t unitIndex)
 {
+    // A list named by its path is titled by its own name alone.
+    listName = lastPartOf(listName);
     const std::size_t dot = listName.rfind('.');
     if (dot != std::string_view::npos && dot > 0) listName = listName.substr(0, dot);
     std::string number = std::to_string(plan.units[unitIndex].number);

@@ -362,6 +362,8 @@ TEST_F(ImportCommandTest, TheListIsReadFromWhereThePathPoints)
                   std::string::npos)
             << out.str();
         EXPECT_EQ(names(), (std::vector<std::string>{"FR21.DAT", "home", "set2.FRN"}));
+        // Titled by the list's own name, whatever path led to it.
+        EXPECT_TRUE(workDir.readFile("set2.FRN").starts_with("\"" + padded("21  words") + "\""));
     }
     EXPECT_EQ(runFrom(downloads, {"import", "lost.txt", "21"}), 1);
     EXPECT_EQ(err.str(), "lost.txt: there is no such file\n");
