@@ -3,8 +3,9 @@
 #include "console/ascii.hpp"
 #include "console/run_failure.hpp"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <new>
@@ -83,20 +84,31 @@ float numericValue(std::string_view text)
     return value;
 }
 
+// Written out rather than taken from libm, which the programs would load (and
+// run its start-up for) for this alone.
 float roundToInteger(float value)
 {
-    return std::nearbyint(value);
+    constexpr float firstWithoutFraction = 8388608.0f;  // 2^23
+    if (!(std::fabs(value) < firstWithoutFraction)) return value;
+    // Adding 2^23 leaves no bits for the fraction: the sum is rounded to the
+    // nearest whole number, halves to the even one, as the processor rounds.
+    const float shift = std::copysign(firstWithoutFraction, value);
+    const float rounded = (value + shift) - shift;
+    return std::copysign(rounded, value);
 }
 
 std::string shortestDecimal(float value)
 {
     if (value == 0.0f) return "0";
+    // printf in the C locale, as to_chars would write it; to_chars for floats
+    // would bring libm in.
     const auto format = [value](int precision) {
         char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::general, precision)
-                             .ptr;
-        return std::string(buffer, end);
+        const locale_t previous = uselocale(cLocale());
+        const int length =
+            std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+        uselocale(previous);
+        return std::string(buffer, static_cast<std::size_t>(std::max(length, 0)));
     };
     std::string text;
     for (int precision = 1; precision <= 7; ++precision) {

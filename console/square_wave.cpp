@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace vek {
@@ -12,6 +13,35 @@ namespace {
 
 // A tone longer than a day is a mistake in the data; play a day of it.
 constexpr double longestToneTicks = 24.0 * 3600.0 * ticksPerSecond;
+
+// The few functions of libm the sound needs, written out: the programs need not
+// load libm (and run its start-up) for them.
+
+// sin(x * pi / 2) for x from 0 to 1, by its series: exact to 1e-12 there.
+double quarterSine(double x)
+{
+    const double angle = x * std::numbers::pi / 2.0;
+    const double square = angle * angle;
+    double term = angle;
+    double sum = angle;
+    for (int n = 1; n <= 8; ++n) {
+        term *= -square / static_cast<double>((2 * n) * (2 * n + 1));
+        sum += term;
+    }
+    return sum;
+}
+
+// The nearest whole number, halves away from zero.
+std::int64_t roundedAway(double value)
+{
+    auto whole = static_cast<std::int64_t>(value);
+    const double fraction = value - static_cast<double>(whole);
+    if (fraction >= 0.5)
+        ++whole;
+    else if (fraction <= -0.5)
+        --whole;
+    return whole;
+}
 
 bool audible(float frequency)
 {
@@ -37,7 +67,7 @@ double rampGain(double framesFromEdge)
 {
     const double x = framesFromEdge / SquareWave::rampFrames;
     if (x >= 1.0) return 1.0;
-    const double s = std::sin(x * std::numbers::pi / 2.0);
+    const double s = quarterSine(x);
     return s * s;
 }
 
@@ -46,7 +76,7 @@ double rampGain(double framesFromEdge)
 void SquareWave::beginTone(float frequency, float ticks)
 {
     clockTicks_ += ticks > 0.0f ? std::min<double>(ticks, longestToneTicks) : 0.0;
-    const auto toneEnd = std::llround(clockTicks_ / ticksPerSecond * rate);
+    const auto toneEnd = roundedAway(clockTicks_ / ticksPerSecond * rate);
     const std::int64_t frames = std::max<std::int64_t>(toneEnd - clockFrames_, 0);
     clockFrames_ += frames;
     if (frames == 0) return;  // too short to reach the next sample: nothing changes
@@ -122,7 +152,7 @@ std::int16_t SquareWave::sampleAt(const Segment& segment, std::int64_t frame)
     const double step = segment.frequency / rate;
     double value = phase_ < 0.5 ? 1.0 : -1.0;
     value += edgeCorrection(phase_, step);
-    value -= edgeCorrection(std::fmod(phase_ + 0.5, 1.0), step);
+    value -= edgeCorrection(phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5, step);
     phase_ += step;
     if (phase_ >= 1.0) phase_ -= 1.0;
 
@@ -130,7 +160,7 @@ std::int16_t SquareWave::sampleAt(const Segment& segment, std::int64_t frame)
     if (segment.fadeIn) gain = std::min(gain, rampGain(static_cast<double>(frame) + 0.5));
     if (segment.fadeOut)
         gain = std::min(gain, rampGain(static_cast<double>(segment.toneFrames - frame) - 0.5));
-    return static_cast<std::int16_t>(std::lround(value * gain * amplitude));
+    return static_cast<std::int16_t>(roundedAway(value * gain * amplitude));
 }
 
 }  // namespace vek

@@ -28,7 +28,7 @@ int PraiseGenerator::drawPraiseNumber(float itemNumber)
     state_ = state_ * multiplier + increment;
     // Folding the upper half down lets this seed reach the half the next reseed keeps.
     state_ ^= state_ >> 32;
-    const double r = std::ldexp(static_cast<double>(scrambled(state_) >> 40), -24);
+    const double r = static_cast<double>(scrambled(state_) >> 40) * 0x1p-24;
     return static_cast<int>(std::floor(r * 10)) + 1;
 }
 

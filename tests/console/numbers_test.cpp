@@ -52,13 +52,29 @@ TEST(NumericValueOrInfinity, ANumberBeyondSinglePrecisionIsInfinite)
 
 TEST(RoundToInteger, HalvesGoToTheEvenNeighbour)
 {
-    const std::pair<float, float> cases[] = {{2.5f, 2},  {3.5f, 4},   {4.5f, 4},   {5.4f, 5},
-                                             {0.5f, 0},  {1.5f, 2},   {-2.5f, -2}, {6.6f, 7},
-                                             {0.49f, 0}, {-0.6f, -1}, {7, 7}};
+    const std::pair<float, float> cases[] = {{2.5f, 2},
+                                             {3.5f, 4},
+                                             {4.5f, 4},
+                                             {5.4f, 5},
+                                             {0.5f, 0},
+                                             {1.5f, 2},
+                                             {-2.5f, -2},
+                                             {6.6f, 7},
+                                             {0.49f, 0},
+                                             {-0.6f, -1},
+                                             {7, 7},
+                                             // No fraction left to round from 2^23 up.
+                                             {8388609.0f, 8388609.0f},
+                                             {-8388609.0f, -8388609.0f},
+                                             {8388607.5f, 8388608.0f},
+                                             {3e38f, 3e38f}};
     for (const auto& [value, rounded] : cases) {
         SCOPED_TRACE(value);
         EXPECT_EQ(roundToInteger(value), rounded);
     }
+    EXPECT_TRUE(std::signbit(roundToInteger(-0.3f)));  // as the processor rounds it
+    EXPECT_TRUE(std::isinf(roundToInteger(INFINITY)));
+    EXPECT_TRUE(std::isnan(roundToInteger(NAN)));
 }
 
 TEST(NumberField, SignPlaceDigitsAndOneBlank)
