@@ -6,9 +6,7 @@
 
 namespace vek {
 
-namespace {
-
-std::optional<std::chrono::sys_days> dateOf(std::string_view text)
+std::optional<CalendarDate> calendarDateOf(std::string_view text)
 {
     // YYYY-MM-DD, digits only.
     if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
@@ -28,8 +26,6 @@ std::optional<std::chrono::sys_days> dateOf(std::string_view text)
     return std::chrono::sys_days(date);
 }
 
-}  // namespace
-
 std::string localTimeText(std::time_t moment)
 {
     std::tm local{};
@@ -45,10 +41,33 @@ std::string localTimeText(std::time_t moment)
 
 std::optional<int> daysBetween(std::string_view earlier, std::string_view later)
 {
-    const auto from = dateOf(earlier);
-    const auto to = dateOf(later);
+    const auto from = calendarDateOf(earlier);
+    const auto to = calendarDateOf(later);
     if (!from || !to) return std::nullopt;
     return static_cast<int>((*to - *from).count());
+}
+
+}  // namespace vek
+
+namespace vek {
+
+CalendarDate localDateOf(std::time_t moment)
+{
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return std::chrono::sys_days(
+        std::chrono::year_month_day{std::chrono::year(local.tm_year + 1900),
+                                    std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                    std::chrono::day(static_cast<unsigned>(local.tm_mday))});
+}
+
+std::string dateText(CalendarDate date)
+{
+    const std::chrono::year_month_day day(date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    return text;
 }
 
 }  // namespace vek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -14,5 +15,18 @@ std::string localTimeText(std::time_t moment);
 // Days from the date of one such text to the date of another, as calendars on
 // the wall count them; nothing when either does not start with a date.
 std::optional<int> daysBetween(std::string_view earlier, std::string_view later);
+
+// A day of the calendar, whatever its time zone.
+using CalendarDate = std::chrono::sys_days;
+
+// The date such a text starts with: the day the clock showed where it was
+// written, whatever the offset.
+std::optional<CalendarDate> calendarDateOf(std::string_view localTime);
+
+// The date the local clock shows at that moment, by the time zone's rules (TZ).
+CalendarDate localDateOf(std::time_t moment);
+
+// 2026-05-03.
+std::string dateText(CalendarDate date);
 
 }  // namespace vek

@@ -89,6 +89,7 @@ std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
                                     ? unit.frenchToEnglish
                                     : unit.englishToFrench;
         history.scores.push_back(pass.score);
+        if (history.firstTime.empty()) history.firstTime = pass.time;
         history.lastTime = pass.time;
     }
     std::vector<UnitProgress> result;

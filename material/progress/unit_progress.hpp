@@ -13,6 +13,7 @@ namespace vek {
 struct ScoreHistory {
     std::vector<int> scores;  // oldest first
     std::string lastTime;     // of the last pass; empty when never drilled
+    std::string firstTime;    // of the first pass; empty when never drilled
 
     int passes() const { return static_cast<int>(scores.size()); }
     std::optional<int> lastScore() const;

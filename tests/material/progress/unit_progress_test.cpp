@@ -89,7 +89,7 @@ TEST(ProgressTable, ARowForEachDirectionHoldsItsFiguresAndItsStrip)
 {
     UnitProgress unit;
     unit.unitText = "3";
-    unit.englishToFrench = {{12, 20, 17}, "2026-12-18T23:59:00+01:00"};
+    unit.englishToFrench = {{12, 20, 17}, "2026-12-18T23:59:00+01:00", ""};
     const std::string now = "2026-12-21T00:01:00+01:00";
     EXPECT_EQ(progressHeading(),
               " Unit Title                   Mode Passes  Last  Best  Days  Last 12");
@@ -101,7 +101,7 @@ TEST(ProgressTable, ARowForEachDirectionHoldsItsFiguresAndItsStrip)
               std::vector<std::string>{
                   "English to French   Passes 3   Last 17   Best 20   Drilled 3 days ago"});
 
-    unit.frenchToEnglish = {{4}, "2026-12-20T10:00:00+01:00"};
+    unit.frenchToEnglish = {{4}, "2026-12-20T10:00:00+01:00", ""};
     const auto rows = progressRows(unit, "Nouns", now);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], "                               F        1     4     4     1  " +
