@@ -1,0 +1,96 @@
+#include "material/progress/review_choice.hpp"
+
+#include "material/progress/unit_progress.hpp"
+#include "material/unit/unit_file_io.hpp"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace vek {
+
+namespace {
+
+std::string foldedCase(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
+}  // namespace
+
+std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& passes,
+                                              CalendarDate today)
+{
+    struct Tally {
+        ReviewCandidate candidate;
+        std::size_t lastMiss = 0;
+    };
+    std::map<std::tuple<std::string, PassDirection, std::string>, Tally> tallies;
+    std::size_t order = 0;
+    const CalendarDate firstDay = today - std::chrono::days(reviewDays - 1);
+    for (const PassRecord& pass : passes) {
+        if (pass.missed.empty() || !unitTextOf(pass.unitFile)) continue;
+        const auto date = calendarDateOf(pass.time);
+        if (!date || *date < firstDay) continue;
+        for (const MissedItem& item : pass.missed) {
+            // Places a short unit leaves empty are no items.
+            if (item.french.empty() && item.expected.empty()) continue;
+            Tally& tally = tallies[{foldedCase(pass.unitFile), pass.direction, item.french}];
+            tally.candidate.unitFile = pass.unitFile;
+            tally.candidate.direction = pass.direction;
+            tally.candidate.french = item.french;
+            tally.candidate.times += 1;
+            tally.lastMiss = ++order;
+        }
+    }
+    std::vector<Tally> sorted;
+    for (auto& entry : tallies)
+        sorted.push_back(std::move(entry.second));
+    std::sort(sorted.begin(), sorted.end(), [](const Tally& a, const Tally& b) {
+        if (a.candidate.times != b.candidate.times) return a.candidate.times > b.candidate.times;
+        return a.lastMiss > b.lastMiss;
+    });
+    std::vector<ReviewCandidate> result;
+    for (Tally& tally : sorted)
+        result.push_back(std::move(tally.candidate));
+    return result;
+}
+
+std::vector<ReviewItem> reviewItems(FileSystem& fileSystem,
+                                    const std::vector<ReviewCandidate>& candidates)
+{
+    std::map<std::string, UnitReading> units;  // each file read once, by its folded name
+    std::vector<ReviewItem> items;
+    for (const ReviewCandidate& candidate : candidates) {
+        if (items.size() == reviewItemCount) break;
+        const std::string key = foldedCase(candidate.unitFile);
+        auto found = units.find(key);
+        if (found == units.end())
+            found = units.emplace(key, readUnitFile(fileSystem, candidate.unitFile)).first;
+        const UnitReading& unit = found->second;
+        if (!unit.found || unit.readFailure || unit.holdsNul) continue;
+        const auto item =
+            std::find_if(unit.items.begin(), unit.items.end(),
+                         [&](const UnitItem& i) { return i.french == candidate.french; });
+        if (item == unit.items.end()) continue;
+        const bool frenchToEnglish = candidate.direction == PassDirection::FrenchToEnglish;
+        items.push_back({*unitTextOf(candidate.unitFile), candidate.direction, *item,
+                         frenchToEnglish ? item->french : item->english,
+                         frenchToEnglish ? item->english : item->french});
+    }
+    return items;
+}
+
+PassDirection reviewDirection(const std::vector<ReviewItem>& items)
+{
+    const auto french = std::count_if(items.begin(), items.end(), [](const ReviewItem& item) {
+        return item.direction == PassDirection::FrenchToEnglish;
+    });
+    return 2 * french > static_cast<std::ptrdiff_t>(items.size()) ? PassDirection::FrenchToEnglish
+                                                                  : PassDirection::EnglishToFrench;
+}
+
+}  // namespace vek
