@@ -7,6 +7,7 @@
 #include "material/progress/pass_log.hpp"
 #include "material/progress/progress_folder.hpp"
 #include "material/progress/progress_table.hpp"
+#include "material/progress/schedule.hpp"
 #include "material/progress/score_chart.hpp"
 
 #include <cstdint>
@@ -30,20 +31,22 @@ std::string lineOf(std::string_view row)
 }
 
 void printAllUnits(const std::vector<UnitProgress>& units, UnitTitles& titles, std::string_view now,
-                   std::ostream& out)
+                   const UnitSchedule& schedule, std::ostream& out)
 {
     out << lineOf(progressHeading());
     for (const UnitProgress& unit : units)
-        for (const std::string& row : progressRows(unit, titles.of(unit.unitText), now))
+        for (const std::string& row : progressRows(unit, titles.of(unit.unitText), now, schedule))
             out << lineOf(row);
 }
 
 void printOneUnit(const FolderProgress& progress, const UnitProgress& unit, UnitTitles& titles,
-                  std::string_view now, std::ostream& out)
+                  std::string_view now, const UnitSchedule& schedule, std::ostream& out)
 {
     out << lineOf("Unit " + unit.unitText + "   " + titles.of(unit.unitText));
     for (const std::string& figures : unitFigures(unit, now))
         out << lineOf(figures);
+    for (const std::string& line : unitScheduleLines(unit, schedule))
+        out << lineOf(line);
     const auto drilled = unit.directionsDrilled();
     if (drilled.empty()) {
         out << '\n';
@@ -97,17 +100,19 @@ int runProgressCommand(const std::vector<std::string>& arguments, FileSystem& fi
         err << "vek progress: " << bad << " line" << (bad == 1 ? "" : "s") << " of " << passLogName
             << " could not be read and " << (bad == 1 ? "was" : "were") << " left out\n";
 
-    const std::string now = localTimeText(std::time(nullptr));
+    const std::time_t moment = std::time(nullptr);
+    const std::string now = localTimeText(moment);
+    const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(moment));
     UnitTitles titles(fileSystem);
     if (arguments.empty()) {
-        printAllUnits(progress.units, titles, now, out);
+        printAllUnits(progress.units, titles, now, schedule, out);
     } else {
         const UnitProgress unit = unitNamed(progress, arguments[0]);
         if (!isKnownUnit(unit)) {
             err << "vek progress: " << unknownUnitNote(unit) << '\n';
             return exitRefused;
         }
-        printOneUnit(progress, unit, titles, now, out);
+        printOneUnit(progress, unit, titles, now, schedule, out);
     }
     return progress.logUnreadable ? exitRefused : exitDone;
 }

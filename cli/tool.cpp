@@ -4,6 +4,7 @@
 #include "cli/command_output.hpp"
 #include "cli/export_command.hpp"
 #include "cli/import_command.hpp"
+#include "cli/next_command.hpp"
 #include "cli/progress_command.hpp"
 #include "cli/tool_context.hpp"
 #include "console/file_system.hpp"
@@ -28,11 +29,12 @@ struct NamedCommand {
     Command run;
 };
 
-constexpr std::array<NamedCommand, 4> commands = {{
+constexpr std::array<NamedCommand, 5> commands = {{
     {"import", runImportCommand},
     {"export", runExportCommand},
     {"check", runCheckCommand},
     {"progress", runProgress},
+    {"next", runNextCommand},
 }};
 
 constexpr std::string_view help =
@@ -51,6 +53,8 @@ constexpr std::string_view help =
     "      Every unit file and title list checked; exit status 1 when anything is found.\n"
     "  progress [UNIT]\n"
     "      The figures of the progress screen: every unit, or the chart of one.\n"
+    "  next [--all]\n"
+    "      The units due today, most overdue first; --all: every unit, its box and date.\n"
     "\n"
     "FILE is a path from the current folder, or a full one. COMMAND --help tells more.\n"
     "Exit status: 0 done or clean, 1 problems found or refused, 2 bad usage.\n";

@@ -16,6 +16,7 @@ usage: vek                      start the drill
                                 a unit, or every unit of a set, as text
        vek check                check every unit and title list
        vek progress [UNIT]      the passes of every unit, or of one
+       vek next [--all]         the units due today, or every unit's next day
        vek COMMAND --help       the usage of one command
        vek --help               this text and the data folder in use
        vek --version            the version
@@ -33,7 +34,7 @@ vek_command_kind() {
         return
     fi
     case $1 in
-    import | export | check | progress) echo tool ;;
+    import | export | check | progress | next) echo tool ;;
     --help | -h | help) echo help ;;
     --version) echo version ;;
     *) echo usage ;;

@@ -4,9 +4,12 @@
 #include "drill/state/drill_state.hpp"
 #include "drill/state/escape_check.hpp"
 #include "drill/state/paged_list.hpp"
+#include "drill/state/review_request.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/progress_folder.hpp"
 #include "material/progress/progress_table.hpp"
+#include "material/progress/review_choice.hpp"
+#include "material/progress/schedule.hpp"
 #include "material/progress/score_chart.hpp"
 
 #include <ctime>
@@ -18,16 +21,18 @@ namespace vek {
 
 namespace {
 
-// The list of units: title on row 2, column headings on row 4, a row for each
-// direction of a unit from row 6 to row 21, a note on row 22, the prompt on
-// row 24.
+// The list of units: title on row 2, the units due today on row 3, column
+// headings on row 4, a row for each direction of a unit from row 6 to row 21,
+// a note on row 22, the prompt on row 24.
 constexpr std::string_view listTitle = "PROGRESS";
 constexpr std::string_view nextPagePrompt =
-    "  Enter a Unit Number for its Chart, or Press ENTER for the Next Page  ";
+    "  Unit Number for its Chart, R for a Review, or ENTER for the Next Page  ";
 constexpr std::string_view lastPagePrompt =
-    "  Enter a Unit Number for its Chart, or Press ENTER for the Editor Menu  ";
+    "  Unit Number for its Chart, R for a Review, or ENTER for the Editor Menu  ";
 constexpr std::string_view nothingYet =
     "   No unit files here and no passes in the log yet: a complete pass adds one.";
+constexpr std::string_view nothingToReview =
+    "   Nothing was missed in the last 30 days: there is nothing to review.";
 
 // The page of one unit: its name on row 2, its figures on rows 3 and 4, the
 // chart from row 5 to row 16 (a chart for each direction, side by side, when
@@ -40,6 +45,8 @@ constexpr std::string_view moreMissedEnd = " more, all listed by vek progress";
 constexpr std::string_view unitPagePrompt =
     "                       Press ENTER to Return to the List  ";
 
+constexpr int dueRow = 3;
+constexpr int dueColumn = 4;
 constexpr int headingRow = 4;
 constexpr int firstUnitRow = 6;
 constexpr std::size_t rowsPerPage = 16;
@@ -72,20 +79,30 @@ std::string sentence(std::string_view note)
 // The rows of every unit, a page's worth at a time; the two rows of one unit
 // stay on one page.
 std::vector<std::vector<std::string>> listPages(const FolderProgress& progress, UnitTitles& titles,
-                                                std::string_view now)
+                                                std::string_view now, const UnitSchedule& schedule)
 {
     std::vector<std::vector<std::string>> pages(1);
     for (const UnitProgress& unit : progress.units) {
-        const auto rows = progressRows(unit, titles.of(unit.unitText), now);
+        const auto rows = progressRows(unit, titles.of(unit.unitText), now, schedule);
         if (pages.back().size() + rows.size() > rowsPerPage) pages.emplace_back();
         pages.back().insert(pages.back().end(), rows.begin(), rows.end());
     }
     return pages;
 }
 
-void drawListPage(Console& console, const FolderProgress& progress,
+// R at the list: the round, if anything was missed; it is run from the top, as
+// a lesson is.
+void offerReview(Console& console, const FolderProgress& progress, CalendarDate today)
+{
+    auto items = reviewItems(console.fileSystem(), reviewCandidates(progress.passes, today));
+    if (!items.empty()) throw StartReviewRound{std::move(items)};
+}
+
+void drawListPage(Console& console, const FolderProgress& progress, const UnitSchedule& schedule,
                   const std::vector<std::string>& rows)
 {
+    console.locate(dueRow, dueColumn);
+    console.printText(dueTodayLine(schedule));
     console.locate(headingRow, 1);
     console.printLine(progressHeading());
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -178,15 +195,28 @@ void runProgressScreen(Console& console, DrillState& state)
     // A failure here (the folder cannot be listed) leads back to the menu.
     state.fileContext = FileContext::None;
     const FolderProgress progress = readFolderProgress(console.fileSystem());
-    const std::string now = localTimeText(std::time(nullptr));
+    const std::time_t moment = std::time(nullptr);
+    const std::string now = localTimeText(moment);
+    const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(moment));
     UnitTitles titles(console.fileSystem());
-    const auto pages = listPages(progress, titles, now);
+    const auto pages = listPages(progress, titles, now, schedule);
+    bool nothingMissed = false;
     showPages(
         console, {listTitle, nextPagePrompt, lastPagePrompt}, pages.size(),
-        [&](std::size_t page) { drawListPage(console, progress, pages[page]); },
+        [&](std::size_t page) {
+            drawListPage(console, progress, schedule, pages[page]);
+            if (!nothingMissed) return;
+            console.locate(noteRow, 1);
+            console.printText(nothingToReview);
+            nothingMissed = false;
+        },
         [&](const std::string& typed) {
-            if (isUnitNumberText(typed))  // else out of range: this page again
+            if (typed == "R" || typed == "r") {
+                offerReview(console, progress, schedule.today);
+                nothingMissed = true;
+            } else if (isUnitNumberText(typed)) {  // else out of range: this page again
                 showUnitPage(console, progress, titles, now, typed);
+            }
         });
 }
 

@@ -8,12 +8,14 @@
 #include "drill/frame/loading_screen.hpp"
 #include "drill/frame/main_menu.hpp"
 #include "drill/frame/title_screen.hpp"
+#include "drill/lesson/review_round.hpp"
 #include "drill/lesson/structure_screen.hpp"
 #include "drill/lesson/unit_prompt.hpp"
 #include "drill/parameters/parameter_screens.hpp"
 #include "drill/parameters/settings_file.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/next_screen.hpp"
+#include "drill/state/review_request.hpp"
 #include "material/coach_switch.hpp"
 
 #include <new>
@@ -66,17 +68,25 @@ int runDrill(Console& console, DrillState& state)
 {
     NextScreen next = NextScreen::Start;
     std::optional<FailureKind> failure;
+    std::optional<StartReviewRound> review;
     for (;;) {
         try {
             if (failure) {
                 const FailureKind kind = *failure;
                 failure.reset();
                 next = recoverFromFailure(kind, console, state);
+            } else if (review) {
+                const StartReviewRound round = std::move(*review);
+                review.reset();
+                runReviewRound(console, state, round.items);
+                next = NextScreen::Editor;  // where the progress screen is
             } else {
                 next = runScreen(next, console, state);
             }
         } catch (const ReturnToMenu&) {
             next = NextScreen::MainMenu;
+        } catch (StartReviewRound& request) {
+            review = std::move(request);
         } catch (const RunFailure& raised) {
             failure = raised.kind();
         } catch (const LeaveProgram&) {

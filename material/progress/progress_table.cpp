@@ -11,9 +11,11 @@ namespace vek {
 namespace {
 
 constexpr std::size_t unitWidth = 5;
-constexpr std::size_t titleWidth = 23;
+constexpr std::size_t titleWidth = 17;
 constexpr std::size_t modeWidth = 4;
 constexpr std::size_t figureWidth = 6;
+constexpr std::size_t boxWidth = 4;
+constexpr std::size_t nextWidth = 7;
 constexpr std::size_t missedFrenchWidth = 34;
 constexpr std::size_t missedTypedWidth = 32;
 constexpr std::string_view neverDrilled = "never drilled";
@@ -52,6 +54,33 @@ std::optional<int> daysSinceLast(const ScoreHistory& history, std::string_view n
     return std::max(*days, 0);
 }
 
+bool sameUnit(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+// The schedule's entry of the unit in that direction (none: never drilled);
+// nothing for a unit whose file is gone.
+const ScheduleEntry* entryOf(const UnitSchedule& schedule, const UnitProgress& unit,
+                             std::optional<PassDirection> direction)
+{
+    for (const ScheduleEntry& entry : schedule.entries)
+        if (entry.direction == direction && sameUnit(entry.unitFile, unit.unitFile)) return &entry;
+    return nullptr;
+}
+
+std::string boxAndNext(const ScheduleEntry* entry, const UnitSchedule& schedule)
+{
+    if (!entry) return std::string(boxWidth + nextWidth, ' ');
+    return rightAligned(entry->isNew() ? "" : std::to_string(entry->place.box), boxWidth) +
+           rightAligned(nextColumnText(*entry, schedule.today), nextWidth);
+}
+
 std::string drilledWhen(int days)
 {
     if (days == 0) return "Drilled today";
@@ -70,17 +99,20 @@ std::string progressHeading()
     return rightAligned("Unit", unitWidth) + ' ' + fitted("Title", titleWidth) + ' ' +
            fitted("Mode", modeWidth) + ' ' + rightAligned("Passes", figureWidth) +
            rightAligned("Last", figureWidth) + rightAligned("Best", figureWidth) +
-           rightAligned("Days", figureWidth) + "  Last 12";
+           rightAligned("Days", figureWidth) + rightAligned("Box", boxWidth) +
+           rightAligned("Next", nextWidth) + "  Last 12";
 }
 
 std::vector<std::string> progressRows(const UnitProgress& unit, std::string_view title,
-                                      std::string_view now)
+                                      std::string_view now, const UnitSchedule& schedule)
 {
     const std::string named =
         rightAligned(unit.unitText, unitWidth) + ' ' + fitted(title, titleWidth) + ' ';
     const auto drilled = unit.directionsDrilled();
     if (drilled.empty())
-        return {named + std::string(modeWidth + 1, ' ') + figure(0) + "  " +
+        return {named + std::string(modeWidth + 1, ' ') + figure(0) +
+                std::string(3 * figureWidth, ' ') +
+                boxAndNext(entryOf(schedule, unit, std::nullopt), schedule) + "  " +
                 std::string(neverDrilled)};
     std::vector<std::string> rows;
     for (const PassDirection direction : drilled) {
@@ -89,7 +121,8 @@ std::vector<std::string> progressRows(const UnitProgress& unit, std::string_view
         const std::string start = rows.empty() ? named : std::string(named.size(), ' ');
         rows.push_back(start + fitted(" " + std::string(modeLetter(direction)), modeWidth) + ' ' +
                        figure(history.passes()) + figure(history.lastScore()) +
-                       figure(history.bestScore()) + figure(daysSinceLast(history, now)) + "  " +
+                       figure(history.bestScore()) + figure(daysSinceLast(history, now)) +
+                       boxAndNext(entryOf(schedule, unit, direction), schedule) + "  " +
                        scoreStrip(history.scores));
     }
     return rows;
@@ -107,6 +140,26 @@ std::vector<std::string> unitFigures(const UnitProgress& unit, std::string_view 
                            std::to_string(*history.lastScore()) + "   Best " +
                            std::to_string(*history.bestScore());
         if (const auto days = daysSinceLast(history, now)) line += "   " + drilledWhen(*days);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> unitScheduleLines(const UnitProgress& unit, const UnitSchedule& schedule)
+{
+    std::vector<std::string> lines;
+    for (const PassDirection direction : unit.directionsDrilled()) {
+        const ScheduleEntry* entry = entryOf(schedule, unit, direction);
+        if (!entry) continue;
+        std::string line = std::string(directionName(direction)) + "   Box " +
+                           std::to_string(entry->place.box) + "   ";
+        const int overdue = daysOverdue(*entry, schedule.today);
+        if (overdue > 0)
+            line += "Due " + std::to_string(overdue) + (overdue == 1 ? " day ago" : " days ago");
+        else if (overdue == 0)
+            line += "Due today";
+        else
+            line += "Due " + dateText(*entry->place.next);
         lines.push_back(line);
     }
     return lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/progress/schedule.hpp"
 #include "material/progress/unit_progress.hpp"
 
 #include <string>
@@ -10,14 +11,18 @@ namespace vek {
 
 // The rows the progress screen and the progress command both show, in code
 // page 437, at most 80 columns wide. `now` is a local time text, for the days
-// since the last pass.
+// since the last pass; the schedule gives each row its box and next day.
 
 std::string_view directionName(PassDirection direction);  // English to French
 
 std::string progressHeading();
 // A row for each direction the unit was drilled in, one when never drilled.
 std::vector<std::string> progressRows(const UnitProgress& unit, std::string_view title,
-                                      std::string_view now);
+                                      std::string_view now, const UnitSchedule& schedule);
+
+// A line for each direction the unit was drilled in: English to French   Box 2
+// Due 2026-05-03; none when it was never drilled or its file is gone.
+std::vector<std::string> unitScheduleLines(const UnitProgress& unit, const UnitSchedule& schedule);
 
 // A line of figures for each direction, for the page of a single unit.
 std::vector<std::string> unitFigures(const UnitProgress& unit, std::string_view now);

@@ -4,6 +4,7 @@
 #include "material/progress/pass_log.hpp"
 #include "support/temp_work_dir.hpp"
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,6 +12,18 @@
 
 namespace vek {
 namespace {
+
+// 3 May, right-aligned as the table's column has it.
+std::string shortDate(CalendarDate date)
+{
+    const std::time_t moment = std::chrono::system_clock::to_time_t(date);
+    std::tm day{};
+    gmtime_r(&moment, &day);
+    char text[16];
+    std::strftime(text, sizeof text, "%e %b", &day);
+    std::string shown = std::string(text).substr(text[0] == ' ' ? 1 : 0);
+    return std::string(7 - shown.size(), ' ') + shown;
+}
 
 struct CommandRun {
     int status;
@@ -57,14 +70,20 @@ TEST_F(ProgressCommandTest, PrintsEveryUnitAsTheScreenShowsIt)
     const CommandRun all = runProgress({});
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.err, "");
-    EXPECT_EQ(all.out, " Unit Title                   Mode Passes  Last  Best  Days  Last 12\n"
-                       "    1 Greetings                E        1    19    19     0  "
-                       "···········▓\n"
-                       "                               F        1    20    20     0  "
-                       "···········█\n"
-                       "    2 Food                              0  never drilled\n"
-                       "    3                                   0  never drilled\n"
-                       "   7b                                   0  never drilled\n");
+    // Drilled today, box 1: due tomorrow. The first new unit is today's
+    // second, unit 1 being the first.
+    const std::string tomorrow = shortDate(localDateOf(std::time(nullptr)) + std::chrono::days(1));
+    EXPECT_EQ(all.out, " Unit Title             Mode Passes  Last  Best  Days Box   Next  Last 12\n"
+                       "    1 Greetings          E        1    19    19     0   1" +
+                           tomorrow + "  ···········▓\n" +
+                           "                         F        1    20    20     0   1" + tomorrow +
+                           "  ···········█\n" +
+                           "    2 Food                        0                          new  "
+                           "never drilled\n"
+                           "    3                             0                               "
+                           "never drilled\n"
+                           "   7b                             0                               "
+                           "never drilled\n");
 }
 
 TEST_F(ProgressCommandTest, PrintsAChartForEachDirectionAndEveryMissedWordOfOneUnit)
@@ -75,10 +94,14 @@ TEST_F(ProgressCommandTest, PrintsAChartForEachDirectionAndEveryMissedWordOfOneU
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);)
         rows.push_back(line);
-    ASSERT_EQ(rows.size(), 34u) << one.out;
+    ASSERT_EQ(rows.size(), 36u) << one.out;
     EXPECT_EQ(rows[0], "Unit 1   Greetings");
     EXPECT_EQ(rows[1], "English to French   Passes 1   Last 19   Best 19   Drilled today");
     EXPECT_EQ(rows[2], "French to English   Passes 1   Last 20   Best 20   Drilled today");
+    const std::string tomorrow = dateText(localDateOf(std::time(nullptr)) + std::chrono::days(1));
+    EXPECT_EQ(rows[3], "English to French   Box 1   Due " + tomorrow);
+    EXPECT_EQ(rows[4], "French to English   Box 1   Due " + tomorrow);
+    rows.erase(rows.begin() + 3, rows.begin() + 5);
     EXPECT_EQ(rows[4], "English to French");
     EXPECT_EQ(rows[5], "20 ┤ ▄▄");  // 19 ends in a half block
     EXPECT_EQ(rows[6], "   │ ██");
@@ -120,8 +143,8 @@ TEST_F(ProgressCommandTest, TellsWhatItCouldNotRead)
     EXPECT_EQ(damaged.status, 0);
     EXPECT_EQ(damaged.err, "vek progress: 3 lines of progress.tsv could not be read and were "
                            "left out\n");
-    EXPECT_NE(damaged.out.find("    3                                   0  never drilled\n"),
-              std::string::npos);
+    EXPECT_NE(damaged.out.find("    3                             0     "), std::string::npos)
+        << damaged.out;
 
     // Words it does not take, units there are not.
     workDir.writeFile(passLogName, passLogHeader());

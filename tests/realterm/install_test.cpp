@@ -408,9 +408,9 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
 
     const CommandResult help = runCommand(run.launch, {"--help"});
     EXPECT_EQ(exitStatus(help.status), 0);
-    for (const std::string_view line :
-         {"vek import FILE FIRST-UNIT [--columns ORDER] [--yes]",
-          "vek export UNIT|set N FILE [--yes]", "vek check", "vek progress [UNIT]"})
+    for (const std::string_view line : {"vek import FILE FIRST-UNIT [--columns ORDER] [--yes]",
+                                        "vek export UNIT|set N FILE [--yes]", "vek check",
+                                        "vek progress [UNIT]", "vek next [--all]"})
         EXPECT_NE(help.output.find(line), std::string::npos) << line << "\n" << help.output;
     EXPECT_NE(help.output.find("data folder: " + folder.string() + "\n"), std::string::npos)
         << help.output;

@@ -57,15 +57,22 @@ TEST_F(ProgressScreenTest, ListsEveryUnitAndShowsTheChartOfTheOneTyped)
     const VirtualScreen& list = console.screenAtPrompt(0);
     EXPECT_EQ(trimmed(list, 2),
               std::string(36, ' ') + "PROGRESS" + std::string(22, ' ') + "Page 1 of 1");
+    // Unit 1, begun today, leaves one of the day's two places for new units.
+    EXPECT_EQ(trimmed(list, 3), "   Due today: none (new: 2)");
     EXPECT_EQ(trimmed(list, 4), progressHeading());
-    EXPECT_EQ(trimmed(list, 6), "    1 Greetings                E        3    17    20     0  " +
-                                    std::string(9, '\xFA') + "\xB1\xDB\xB2");
-    EXPECT_EQ(trimmed(list, 7), "    2 Food                              0  never drilled");
-    EXPECT_EQ(trimmed(list, 8).substr(0, 41), "    9                          F        1");
+    // 12, 20 and 17: box 2, due in two days.
+    const std::string first = trimmed(list, 6);
+    EXPECT_EQ(first.substr(0, 57), "    1 Greetings          E        3    17    20     0   2");
+    EXPECT_EQ(first.substr(64), "  " + std::string(9, '\xFA') + "\xB1\xDB\xB2");
+    EXPECT_EQ(trimmed(list, 7),
+              "    2 Food                        0                          new  never drilled");
+    // Unit 9's file is gone: no box, no day.
+    EXPECT_EQ(trimmed(list, 8).substr(0, 64),
+              "    9                    F        1     3     3     0           ");
     EXPECT_EQ(trimmed(list, 9), "");
     EXPECT_EQ(trimmed(list, 22), "   1 line of the log could not be read and was left out.");
     EXPECT_EQ(trimmed(list, 24),
-              "  Enter a Unit Number for its Chart, or Press ENTER for the Editor Menu");
+              "  Unit Number for its Chart, R for a Review, or ENTER for the Editor Menu");
 
     const VirtualScreen& unit = console.screenAtPrompt(1);
     EXPECT_EQ(trimmed(unit, 2), "  Unit 1   Greetings");
@@ -103,10 +110,10 @@ TEST_F(ProgressScreenTest, BothDirectionsAreShownApart)
     runProgressScreen(console, state);
 
     const VirtualScreen& list = console.screenAtPrompt(0);
-    EXPECT_EQ(trimmed(list, 6).substr(0, 61),
-              "    1 Greetings                E        3    17    20     0  ");
-    EXPECT_EQ(trimmed(list, 7).substr(0, 61),
-              "                               F        1     4     4     0  ");
+    EXPECT_EQ(trimmed(list, 6).substr(0, 57),
+              "    1 Greetings          E        3    17    20     0   2");
+    EXPECT_EQ(trimmed(list, 7).substr(0, 57),
+              "                         F        1     4     4     0   1");
     EXPECT_EQ(trimmed(list, 8).substr(0, 10), "    2 Food");
 
     const VirtualScreen& unit = console.screenAtPrompt(1);
@@ -158,7 +165,8 @@ TEST_F(ProgressScreenTest, ALogThatIsAFolderIsSaidToBeUnreadable)
     console.typeLines({""});
     runProgressScreen(console, state);
     const VirtualScreen& list = console.screenAtPrompt(0);
-    EXPECT_EQ(trimmed(list, 6), "    1 Greetings                         0  never drilled");
+    EXPECT_EQ(trimmed(list, 6),
+              "    1 Greetings                   0                          new  never drilled");
     EXPECT_EQ(trimmed(list, 22), "   The log of passes progress.tsv cannot be read.");
 }
 
@@ -192,7 +200,7 @@ TEST_F(ProgressScreenTest, PagesOfSixteenUnitsTurnWithEnter)
     EXPECT_EQ(trimmed(first, 2).substr(66), "Page 1 of 2");
     EXPECT_EQ(trimmed(first, 21).substr(0, 5), "   16");
     EXPECT_EQ(trimmed(first, 24),
-              "  Enter a Unit Number for its Chart, or Press ENTER for the Next Page");
+              "  Unit Number for its Chart, R for a Review, or ENTER for the Next Page");
     EXPECT_EQ(trimmed(second, 6).substr(0, 5), "   17");
     EXPECT_EQ(trimmed(second, 9).substr(0, 5), "   20");
     EXPECT_EQ(trimmed(second, 10), "");

@@ -1,5 +1,6 @@
 #include "material/progress/local_time.hpp"
 #include "material/progress/progress_table.hpp"
+#include "material/progress/schedule.hpp"
 #include "material/progress/unit_progress.hpp"
 
 #include <gtest/gtest.h>
@@ -85,38 +86,56 @@ TEST(UnitProgress, ItemsMissedMostOftenComeFirstWithTheLastWrongAnswer)
     EXPECT_EQ(missed[2].lastTyped, "");
 }
 
-TEST(ProgressTable, ARowForEachDirectionHoldsItsFiguresAndItsStrip)
+TEST(ProgressTable, ARowForEachDirectionHoldsItsFiguresItsBoxAndItsStrip)
 {
     UnitProgress unit;
     unit.unitText = "3";
+    unit.unitFile = "FR3.DAT";
+    unit.hasFile = true;
     unit.englishToFrench = {{12, 20, 17}, "2026-12-18T23:59:00+01:00", ""};
     const std::string now = "2026-12-21T00:01:00+01:00";
+    const CalendarDate today = *calendarDateOf(now);
     EXPECT_EQ(progressHeading(),
-              " Unit Title                   Mode Passes  Last  Best  Days  Last 12");
+              " Unit Title             Mode Passes  Last  Best  Days Box   Next  Last 12");
     EXPECT_EQ(
-        progressRows(unit, "Nouns", now),
-        std::vector<std::string>{"    3 Nouns                    E        3    17    20     3  "
-                                 "\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xB1\xDB\xB2"});
+        progressRows(unit, "Nouns", now, scheduleOf({unit}, today)),
+        std::vector<std::string>{"    3 Nouns              E        3    17    20     3   2"
+                                 "    due  \xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xB1\xDB\xB2"});
     EXPECT_EQ(unitFigures(unit, now),
               std::vector<std::string>{
                   "English to French   Passes 3   Last 17   Best 20   Drilled 3 days ago"});
 
     unit.frenchToEnglish = {{4}, "2026-12-20T10:00:00+01:00", ""};
-    const auto rows = progressRows(unit, "Nouns", now);
+    const UnitSchedule schedule = scheduleOf({unit}, today);
+    const auto rows = progressRows(unit, "Nouns", now, schedule);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1], "                               F        1     4     4     1  " +
+    EXPECT_EQ(rows[1], "                         F        1     4     4     1   1  today  " +
                            std::string(11, '\xFA') + " ");
     EXPECT_EQ(unitFigures(unit, now)[1],
               "French to English   Passes 1   Last 4   Best 4   Drilled 1 day ago");
     for (const std::string& row : rows)
-        EXPECT_EQ(row.size(), 73u);
+        EXPECT_EQ(row.size(), 78u);
+    EXPECT_EQ(unitScheduleLines(unit, schedule),
+              (std::vector<std::string>{"English to French   Box 2   Due 1 day ago",
+                                        "French to English   Box 1   Due today"}));
+    // A unit whose file is gone has no place in the schedule.
+    unit.hasFile = false;
+    EXPECT_EQ(progressRows(unit, "Nouns", now, scheduleOf({unit}, today))[1].substr(53, 11),
+              std::string(11, ' '));
+    EXPECT_TRUE(unitScheduleLines(unit, scheduleOf({unit}, today)).empty());
 
     UnitProgress never;
     never.unitText = "7";
     never.unitFile = "FR7.DAT";
-    EXPECT_EQ(progressRows(never, "A title longer than the column can hold", ""),
-              std::vector<std::string>{"    7 A title longer than the           0  never drilled"});
+    EXPECT_EQ(progressRows(never, "A title longer than the column can hold", "",
+                           scheduleOf({never}, today)),
+              std::vector<std::string>{"    7 A title longer th           0" +
+                                       std::string(31, ' ') + "never drilled"});
+    never.hasFile = true;
+    EXPECT_EQ(progressRows(never, "", "", scheduleOf({never}, today))[0].substr(53, 11),
+              "        new");
     EXPECT_EQ(unitFigures(never, now), std::vector<std::string>{"Passes 0, never drilled"});
+    never.hasFile = false;
     EXPECT_FALSE(isKnownUnit(never));
     EXPECT_EQ(unknownUnitNote(never), "no unit file FR7.DAT here and no pass of it in the log");
     never.hasFile = true;

@@ -1,0 +1,110 @@
+#include "cli_fixture.hpp"
+#include "material/progress/local_time.hpp"
+#include "material/progress/pass_log.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace vek {
+namespace {
+
+// A time on the day so many days before today (after, when negative).
+std::string daysAgo(int days)
+{
+    return dateText(localDateOf(std::time(nullptr)) - std::chrono::days(days)) + "T12:00:00+00:00";
+}
+
+PassRecord pass(int days, std::string unit, int score,
+                PassDirection direction = PassDirection::EnglishToFrench)
+{
+    return {daysAgo(days), std::move(unit), direction, score, {}};
+}
+
+class NextCommandTest : public test::CliTest {
+  protected:
+    void writeLog(const std::vector<PassRecord>& passes, std::string tail = "")
+    {
+        std::string log = passLogHeader();
+        for (const PassRecord& p : passes)
+            log += passLogRows(p);
+        workDir.writeFile(passLogName, log + tail);
+    }
+};
+
+TEST_F(NextCommandTest, AUnitMissedYesterdayComesFirstThenTwoNewUnits)
+{
+    for (const char* name : {"FR1.DAT", "FR2.DAT", "FR3.DAT", "FR7.DAT", "FR9.DAT"})
+        workDir.writeFile(name, "");
+    // Three days of unit 7: 19 and 19 move it up to box 2, 12 puts it back to box 1.
+    writeLog({pass(3, "FR7.DAT", 19), pass(2, "FR7.DAT", 19), pass(1, "FR7.DAT", 12),
+              pass(0, "FR9.DAT", 18), pass(5, "FR44.DAT", 3)});
+    EXPECT_EQ(run({"next"}), 0);
+    EXPECT_EQ(err.str(), "");
+    // Unit 9, begun today, takes one of the two places for new units.
+    EXPECT_EQ(out.str(), "FR7.DAT  due today  box 1  last 12/20\n"
+                         "FR1.DAT  new\n");
+
+    EXPECT_EQ(run({"next", "--all"}), 0);
+    EXPECT_EQ(out.str(), "FR1.DAT  new\n"
+                         "FR2.DAT  new, not today\n"
+                         "FR3.DAT  new, not today\n"
+                         "FR7.DAT  due today  box 1  last 12/20\n"
+                         "FR9.DAT  due " +
+                             dateText(localDateOf(std::time(nullptr)) + std::chrono::days(1)) +
+                             "  box 1  last 18/20\n");
+}
+
+TEST_F(NextCommandTest, OverdueUnitsByDaysEachDirectionApartAndAFutureDateIsToday)
+{
+    for (const char* name : {"FR3.DAT", "fr5.dat", "FR8.DAT"})
+        workDir.writeFile(name, "");
+    writeLog({pass(6, "FR3.DAT", 20), pass(4, "FR5.DAT", 10),
+              pass(9, "FR5.DAT", 16, PassDirection::FrenchToEnglish), pass(-40, "FR8.DAT", 20)});
+    EXPECT_EQ(run({"next"}), 0);
+    EXPECT_EQ(out.str(), "fr5.dat  due 8 days ago  box 1  last 16/20  French to English\n"
+                         "FR3.DAT  due 5 days ago  box 1  last 20/20\n"
+                         "fr5.dat  due 3 days ago  box 1  last 10/20\n");
+    EXPECT_EQ(run({"next", "--all"}), 0);
+    EXPECT_NE(out.str().find("FR8.DAT  due " +
+                             dateText(localDateOf(std::time(nullptr)) + std::chrono::days(1))),
+              std::string::npos)
+        << out.str();
+}
+
+TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
+{
+    workDir.writeFile("FR4.DAT", "");
+    // No log yet: every unit is new.
+    EXPECT_EQ(run({"next"}), 0);
+    EXPECT_EQ(out.str(), "FR4.DAT  new\n");
+
+    writeLog({pass(0, "FR4.DAT", 20)}, "damaged\tline\n2026-01-01T00:00:00+01:00\tFR4.DAT\tE");
+    EXPECT_EQ(run({"next"}), 0);
+    const std::string tomorrow = dateText(localDateOf(std::time(nullptr)) + std::chrono::days(1));
+    EXPECT_EQ(out.str(), "Nothing is due today. Next: FR4.DAT on " + tomorrow + ".\n");
+    EXPECT_EQ(err.str(), "vek next: 2 lines of progress.tsv could not be read and were left out\n");
+
+    std::filesystem::remove(workDir.path() / "FR4.DAT");
+    EXPECT_EQ(run({"next"}), 0);
+    EXPECT_EQ(out.str(), "No unit files in " + folder() + ".\n");
+
+    std::filesystem::remove(workDir.path() / passLogName);
+    std::filesystem::create_directory(workDir.path() / passLogName);
+    workDir.writeFile("FR4.DAT", "");
+    EXPECT_EQ(run({"next"}), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "vek next: the log of passes progress.tsv cannot be read\n");
+
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"next", "7"}, {"next", "--all", "--all"}, {"next", "-a"}}) {
+        EXPECT_EQ(run(wrong), 2) << wrong.back();
+        EXPECT_TRUE(err.str().starts_with("usage: vek next [--all]\n")) << err.str();
+    }
+    EXPECT_EQ(run({"next", "--help"}), 0);
+    EXPECT_TRUE(out.str().starts_with("usage: vek next [--all]\n"));
+}
+
+}  // namespace
+}  // namespace vek
