@@ -26,15 +26,17 @@ std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& pas
 {
     struct Tally {
         ReviewCandidate candidate;
-        std::size_t lastMiss = 0;
+        std::size_t lastPass = 0;
+        int itemNumber = 0;  // in that pass
     };
     std::map<std::tuple<std::string, PassDirection, std::string>, Tally> tallies;
-    std::size_t order = 0;
+    std::size_t order = 0;  // of the passes
     const CalendarDate firstDay = today - std::chrono::days(reviewDays - 1);
     for (const PassRecord& pass : passes) {
         if (pass.missed.empty() || !unitTextOf(pass.unitFile)) continue;
         const auto date = calendarDateOf(pass.time);
         if (!date || *date < firstDay) continue;
+        ++order;
         for (const MissedItem& item : pass.missed) {
             // Places a short unit leaves empty are no items.
             if (item.french.empty() && item.expected.empty()) continue;
@@ -43,7 +45,8 @@ std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& pas
             tally.candidate.direction = pass.direction;
             tally.candidate.french = item.french;
             tally.candidate.times += 1;
-            tally.lastMiss = ++order;
+            tally.lastPass = order;
+            tally.itemNumber = item.itemNumber;
         }
     }
     std::vector<Tally> sorted;
@@ -51,7 +54,8 @@ std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& pas
         sorted.push_back(std::move(entry.second));
     std::sort(sorted.begin(), sorted.end(), [](const Tally& a, const Tally& b) {
         if (a.candidate.times != b.candidate.times) return a.candidate.times > b.candidate.times;
-        return a.lastMiss > b.lastMiss;
+        if (a.lastPass != b.lastPass) return a.lastPass > b.lastPass;
+        return a.itemNumber < b.itemNumber;
     });
     std::vector<ReviewCandidate> result;
     for (Tally& tally : sorted)

@@ -35,6 +35,7 @@ std::vector<std::string> described(const std::vector<ReviewCandidate>& candidate
     return texts;
 }
 
+// Ties go to the later pass, and within a pass to its order.
 TEST(ReviewChoice, MostMissedOfTheLastThirtyDaysFirstTiesByTheMostRecent)
 {
     const CalendarDate today = *calendarDateOf("2026-05-31");
@@ -54,8 +55,8 @@ TEST(ReviewChoice, MostMissedOfTheLastThirtyDaysFirstTiesByTheMostRecent)
                                                               "FR7.DAT E la vache 2",
                                                               "fr7.dat E le chat 2",
                                                               "FR7.DAT E le chien 1",
-                                                              "FR3.DAT E la vache 1",
                                                               "FR3.DAT E le chat 1",
+                                                              "FR3.DAT E la vache 1",
                                                               "FR7.DAT F le chat 1",
                                                           }));
     EXPECT_TRUE(reviewCandidates(passes, *calendarDateOf("2026-08-01")).empty());

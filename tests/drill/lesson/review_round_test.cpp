@@ -1,0 +1,110 @@
+#include "drill/frame/run_drill.hpp"
+#include "drill/lesson/lesson_fixture.hpp"
+#include "material/progress/local_time.hpp"
+#include "material/progress/pass_log.hpp"
+
+#include <chrono>
+#include <ctime>
+
+namespace vek {
+namespace {
+
+using test::fileOf;
+using test::madeUpUnit;
+
+std::string daysAgo(int days)
+{
+    return dateText(localDateOf(std::time(nullptr)) - std::chrono::days(days)) + "T19:00:00+01:00";
+}
+
+class ReviewRoundTest : public test::LessonTest {
+  protected:
+    ReviewRoundTest()
+    {
+        workDir.writeFile("Vek.dat", test::englishToFrench);
+        workDir.writeFile("FR7.DAT", fileOf(madeUpUnit("A")));
+        workDir.writeFile("FR3.DAT", fileOf(madeUpUnit("B")));
+        // Unit 7 on three days, 19, 19 and 12; unit 3 the other way round.
+        std::string log = passLogHeader();
+        const auto e = PassDirection::EnglishToFrench;
+        log += passLogRows({daysAgo(3), "FR7.DAT", e, 19, {{2, "A2f", "A2f", "a"}}});
+        log += passLogRows({daysAgo(2), "FR7.DAT", e, 19, {{5, "A5f", "A5f", ""}}});
+        log += passLogRows(
+            {daysAgo(2), "FR3.DAT", PassDirection::FrenchToEnglish, 19, {{4, "B4f", "B4e", "b"}}});
+        std::vector<MissedItem> eight;
+        for (const int item : {2, 5, 6, 8, 9, 11, 12, 13})
+            eight.push_back(
+                {item, "A" + std::to_string(item) + "f", "A" + std::to_string(item) + "f", "x"});
+        log += passLogRows({daysAgo(1), "FR7.DAT", e, 12, eight});
+        // An earlier review is no unit: its words are not asked again from it.
+        log += passLogRows({daysAgo(1), "review", e, 0, {{1, "Z1f", "Z1f", ""}}});
+        workDir.writeFile(passLogName, log);
+        logBefore = log;
+    }
+
+    std::string logBefore;
+};
+
+TEST_F(ReviewRoundTest, AsksTheWordsMissedMostWithTheLessonScreensAndWritesNoUnit)
+{
+    // Title, main menu 5, editor menu 6, R at the progress list.
+    console.typeLines({"", "5", "6", "R"});
+    // A2f and A5f twice, then the ones missed once, the latest first: the eight
+    // of yesterday in their order, then B4f (French to English).
+    const std::vector<std::string> order = {"A2",  "A5",  "A6",  "A8", "A9",
+                                            "A11", "A12", "A13", "B4"};
+    for (const std::string& item : order) {
+        if (item == "A5")
+            console.typeLines({"nope", ""});  // wrong, then on
+        else
+            console.typeLines({item + (item[0] == 'B' ? "e" : "f")});
+    }
+    console.typeLines({"", "X"});  // the score screen, then X at the editor menu
+    EXPECT_EQ(runDrill(console, state), 0);
+
+    // Each question screen names the item's own unit and asks in its direction.
+    const auto question = [&](std::size_t prompt) { return console.screenAtPrompt(prompt); };
+    EXPECT_EQ(test::trimmedRow(question(4), 11), "A2e");
+    EXPECT_NE(question(4).rowText(1).find("Unit #  7"), std::string::npos)
+        << question(4).rowText(1);
+    EXPECT_EQ(test::trimmedRow(question(5), 11), "A5e");
+    const VirtualScreen& french = question(console.terminal.screensAtPrompts.size() - 3);
+    EXPECT_EQ(test::trimmedRow(french, 11), "B4f");
+    EXPECT_NE(french.rowText(1).find("Unit #  3"), std::string::npos) << french.rowText(1);
+    const VirtualScreen& score = question(console.terminal.screensAtPrompts.size() - 2);
+    EXPECT_NE(score.rowText(10).find("Votre marque est  8"), std::string::npos)
+        << score.rowText(10);
+
+    EXPECT_EQ(workDir.readFile("FR7.DAT"), fileOf(madeUpUnit("A")));
+    EXPECT_EQ(workDir.readFile("FR3.DAT"), fileOf(madeUpUnit("B")));
+    const std::string log = workDir.readFile(passLogName);
+    ASSERT_TRUE(log.starts_with(logBefore));
+    const PassLogReading added = readPassLog(log.substr(logBefore.size()));
+    EXPECT_EQ(added.badLines, 0u);
+    ASSERT_EQ(added.passes.size(), 1u);
+    EXPECT_EQ(added.passes[0].unitFile, "review");
+    EXPECT_EQ(added.passes[0].direction, PassDirection::EnglishToFrench);
+    EXPECT_EQ(added.passes[0].score, 8);
+    EXPECT_EQ(added.passes[0].missed, (std::vector<MissedItem>{{2, "A5f", "A5f", "nope"}}));
+    // The drill's own unit is left as it was.
+    EXPECT_EQ(state.unit.unitText, "");
+}
+
+TEST_F(ReviewRoundTest, NothingMissedInThirtyDaysIsSaidOnTheList)
+{
+    std::string old = passLogHeader();
+    old += passLogRows(
+        {daysAgo(30), "FR7.DAT", PassDirection::EnglishToFrench, 19, {{2, "A2f", "A2f", "a"}}});
+    old += passLogRows({daysAgo(1), "FR7.DAT", PassDirection::EnglishToFrench, 20, {}});
+    workDir.writeFile(passLogName, old);
+    console.typeLines({"", "5", "6", "r", "M"});
+    runDrill(console, state);  // ends when the keys do
+    const VirtualScreen& again = console.screenAtPrompt(4);
+    EXPECT_EQ(test::trimmedRow(again, 2).substr(36, 8), "PROGRESS");
+    EXPECT_EQ(test::trimmedRow(again, 22),
+              "   Nothing was missed in the last 30 days: there is nothing to review.");
+    EXPECT_EQ(workDir.readFile(passLogName), old);
+}
+
+}  // namespace
+}  // namespace vek
