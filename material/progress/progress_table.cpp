@@ -1,5 +1,6 @@
 #include "material/progress/progress_table.hpp"
 
+#include "console/ascii.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/score_chart.hpp"
 #include "material/unit/title_list_file.hpp"
@@ -54,23 +55,14 @@ std::optional<int> daysSinceLast(const ScoreHistory& history, std::string_view n
     return std::max(*days, 0);
 }
 
-bool sameUnit(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-        if (upper(a[i]) != upper(b[i])) return false;
-    }
-    return true;
-}
-
 // The schedule's entry of the unit in that direction (none: never drilled);
 // nothing for a unit whose file is gone.
 const ScheduleEntry* entryOf(const UnitSchedule& schedule, const UnitProgress& unit,
                              std::optional<PassDirection> direction)
 {
     for (const ScheduleEntry& entry : schedule.entries)
-        if (entry.direction == direction && sameUnit(entry.unitFile, unit.unitFile)) return &entry;
+        if (entry.direction == direction && equalIgnoringAsciiCase(entry.unitFile, unit.unitFile))
+            return &entry;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "material/progress/review_choice.hpp"
 
+#include "console/ascii.hpp"
 #include "material/progress/unit_progress.hpp"
 #include "material/unit/unit_file_io.hpp"
 
@@ -15,7 +16,7 @@ std::string foldedCase(std::string_view name)
 {
     std::string folded(name);
     for (char& c : folded)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = upperAscii(c);
     return folded;
 }
 
