@@ -9,6 +9,7 @@
 #include "material/progress/pass_log.hpp"
 #include "material/progress/progress_folder.hpp"
 #include "material/progress/progress_table.hpp"
+#include "material/progress/review_choice.hpp"
 #include "material/progress/schedule.hpp"
 
 #include <algorithm>
@@ -76,7 +77,9 @@ void writeFolder(const std::filesystem::path& folder)
 int screenWork()
 {
     vek::PosixFileSystem disk;
-    const vek::FolderProgress progress = vek::readFolderProgress(disk);
+    const vek::CalendarDate today = vek::localDateOf(std::time(nullptr));
+    const vek::FolderProgress progress =
+        vek::readFolderProgress(disk, vek::missedItemsForReview(today));
     const std::time_t moment = std::time(nullptr);
     const std::string now = vek::localTimeText(moment);
     const vek::UnitSchedule schedule = vek::scheduleOf(progress.units, vek::localDateOf(moment));

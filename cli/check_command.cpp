@@ -2,8 +2,8 @@
 
 #include "cli/command_arguments.hpp"
 #include "cli/command_output.hpp"
-#include "console/cp437_utf8.hpp"
 #include "cli/tool_context.hpp"
+#include "console/cp437_utf8.hpp"
 #include "console/run_failure.hpp"
 #include "material/rules/folder_check.hpp"
 

@@ -2,8 +2,8 @@
 #include "cli/command_output.hpp"
 #include "cli/tool.hpp"
 #include "console/posix_file_system.hpp"
-#include "console/stop_request.hpp"
 #include "console/stale_temporaries.hpp"
+#include "console/stop_request.hpp"
 
 #include <cstdlib>
 #include <ctime>

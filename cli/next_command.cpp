@@ -46,7 +46,7 @@ int runNextCommand(const std::vector<std::string>& arguments, const ToolContext&
 
     FolderProgress progress;
     try {
-        progress = readFolderProgress(tool.fileSystem);
+        progress = readFolderProgress(tool.fileSystem, noMissedItems);
     } catch (const RunFailure&) {
         tool.err << "vek next: this folder cannot be read\n";
         return exitRefused;

@@ -3,6 +3,7 @@
 #include "cli/command_output.hpp"
 #include "console/cp437.hpp"
 #include "console/run_failure.hpp"
+#include "material/file_names.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"
 #include "material/progress/progress_folder.hpp"
@@ -89,7 +90,10 @@ int runProgressCommand(const std::vector<std::string>& arguments, FileSystem& fi
 
     FolderProgress progress;
     try {
-        progress = readFolderProgress(fileSystem);
+        // Only one unit's page lists the words missed.
+        progress = readFolderProgress(fileSystem, arguments.empty()
+                                                      ? KeepMissedItems(noMissedItems)
+                                                      : missedItemsOf(unitFileName(arguments[0])));
     } catch (const RunFailure&) {
         err << "vek progress: this folder cannot be read\n";
         return exitRefused;

@@ -145,9 +145,12 @@ void drawCharts(Console& console, const UnitProgress& unit)
     }
 }
 
-void drawMissed(Console& console, const FolderProgress& progress, const UnitProgress& unit)
+void drawMissed(Console& console, const UnitProgress& unit)
 {
-    const auto missed = mostMissed(progress.passes, unit.unitFile);
+    // The log again, this time with every word this unit missed.
+    const auto missed =
+        mostMissed(readFolderProgress(console.fileSystem(), missedItemsOf(unit.unitFile)).passes,
+                   unit.unitFile);
     console.locate(missedHeadingRow, unitColumn);
     if (missed.empty()) {
         if (unit.passes() > 0) console.printText(noMisses);
@@ -182,7 +185,7 @@ void showUnitPage(Console& console, const FolderProgress& progress, UnitTitles& 
         console.printText(figures[row]);
     }
     drawCharts(console, unit);
-    drawMissed(console, progress, unit);
+    drawMissed(console, unit);
     console.locate(promptRow, 1);
     const std::string typed = console.promptInput(unitPagePrompt, /*withQuestionMark=*/false);
     EscapeCheck(console, typed);
@@ -194,10 +197,13 @@ void runProgressScreen(Console& console, DrillState& state)
 {
     // A failure here (the folder cannot be listed) leads back to the menu.
     state.fileContext = FileContext::None;
-    const FolderProgress progress = readFolderProgress(console.fileSystem());
     const std::time_t moment = std::time(nullptr);
+    const CalendarDate today = localDateOf(moment);
+    // A long log holds many missed words: the list keeps those a review looks at.
+    const FolderProgress progress =
+        readFolderProgress(console.fileSystem(), missedItemsForReview(today));
     const std::string now = localTimeText(moment);
-    const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(moment));
+    const UnitSchedule schedule = scheduleOf(progress.units, today);
     UnitTitles titles(console.fileSystem());
     const auto pages = listPages(progress, titles, now, schedule);
     bool nothingMissed = false;

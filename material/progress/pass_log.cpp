@@ -29,17 +29,61 @@ std::string utf8FromCp437(std::string_view text)
     return utf8;
 }
 
-std::optional<std::string> cp437FromUtf8(std::string_view utf8)
-{
-    if (!isUtf8(utf8)) return std::nullopt;
-    std::string text;
-    for (const char32_t character : decodeUtf8(utf8)) {
-        const auto byte = unicodeToCp437(character);
-        if (!byte) return std::nullopt;
-        text += static_cast<char>(*byte);
+// Code page 437 bytes by code point: every character of the table is below
+// U+2700. Built once for each reading; a log holds tens of thousands of texts.
+class Cp437Lookup {
+  public:
+    Cp437Lookup()
+    {
+        bytes_.fill(0);
+        for (int byte = 255; byte >= 1; --byte) {
+            const char32_t character = cp437ToUnicode(static_cast<std::uint8_t>(byte));
+            if (character < bytes_.size() && (byte == 32 || character != U' '))
+                bytes_[character] = static_cast<std::uint8_t>(byte);
+        }
     }
-    return text;
-}
+
+    // Nothing for bytes that are no UTF-8, or a character code page 437 has not got.
+    std::optional<std::string> cp437FromUtf8(std::string_view utf8) const
+    {
+        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= ' ' && c < 127; }))
+            return std::string(utf8);
+        std::string text;
+        text.reserve(utf8.size());
+        if (!convert(utf8, [&](char byte) { text += byte; })) return std::nullopt;
+        return text;
+    }
+
+    // The same test, for a text that is not kept.
+    bool isCp437Text(std::string_view utf8) const
+    {
+        return convert(utf8, [](char) {});
+    }
+
+  private:
+    template <class Sink>
+    bool convert(std::string_view utf8, Sink&& sink) const
+    {
+        if (!isUtf8(utf8)) return false;
+        for (std::size_t at = 0; at < utf8.size();) {
+            const auto lead = static_cast<unsigned char>(utf8[at]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char32_t character = length == 1   ? lead
+                                 : length == 2 ? lead & 0x1Fu
+                                 : length == 3 ? lead & 0x0Fu
+                                               : lead & 0x07u;
+            for (std::size_t i = 1; i < length; ++i)
+                character = (character << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3Fu);
+            at += length;
+            if (character >= bytes_.size() || bytes_[character] == 0) return false;
+            sink(static_cast<char>(bytes_[character]));
+        }
+        return true;
+    }
+
+  private:
+    std::array<std::uint8_t, 0x2700> bytes_;
+};
 
 int twoDigits(std::string_view text, std::size_t at)
 {
@@ -80,64 +124,79 @@ std::optional<int> countFrom(std::string_view text)
     return value;
 }
 
-std::vector<std::string_view> fieldsOf(std::string_view line)
+constexpr std::size_t fieldCount = columns.size();
+
+// The fields of a line, when it has as many as the header.
+std::optional<std::array<std::string_view, fieldCount>> fieldsOf(std::string_view line)
 {
-    std::vector<std::string_view> fields;
-    for (;;) {
+    std::array<std::string_view, fieldCount> fields;
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         const std::size_t tab = line.find('\t');
-        fields.push_back(line.substr(0, tab));
-        if (tab == std::string_view::npos) return fields;
+        fields[i] = line.substr(0, tab);
+        if (tab == std::string_view::npos) {
+            if (i + 1 != fieldCount) return std::nullopt;
+            return fields;
+        }
         line.remove_prefix(tab + 1);
     }
+    return std::nullopt;
 }
 
 // One row of the log, read but not yet known to belong to a whole pass.
 struct Row {
-    PassRecord pass;  // without missed items
+    std::string_view time;
+    std::string unitFile;
+    PassDirection direction = PassDirection::EnglishToFrench;
+    int score = 0;
     int missedCount = 0;
-    std::optional<MissedItem> item;
+    int itemNumber = 0;              // 0 in the row of a pass that missed nothing
+    std::optional<MissedItem> item;  // when its pass keeps its missed items
 };
 
-std::optional<Row> rowFrom(std::string_view line)
+std::optional<Row> rowFrom(std::string_view line, const Cp437Lookup& lookup,
+                           const KeepMissedItems& keepMissed)
 {
     const auto fields = fieldsOf(line);
-    if (fields.size() != columns.size()) return std::nullopt;
+    if (!fields) return std::nullopt;
+    const auto& field = *fields;
     Row row;
-    if (!isLocalTime(fields[0])) return std::nullopt;
-    row.pass.time = fields[0];
-    const auto unit = cp437FromUtf8(fields[1]);
+    if (!isLocalTime(field[0])) return std::nullopt;
+    row.time = field[0];
+    auto unit = lookup.cp437FromUtf8(field[1]);
     if (!unit || unit->empty()) return std::nullopt;
-    row.pass.unitFile = *unit;
-    if (fields[2] == englishToFrench)
-        row.pass.direction = PassDirection::EnglishToFrench;
-    else if (fields[2] == frenchToEnglish)
-        row.pass.direction = PassDirection::FrenchToEnglish;
+    row.unitFile = std::move(*unit);
+    if (field[2] == englishToFrench)
+        row.direction = PassDirection::EnglishToFrench;
+    else if (field[2] == frenchToEnglish)
+        row.direction = PassDirection::FrenchToEnglish;
     else
         return std::nullopt;
-    const auto score = countFrom(fields[3]);
-    const auto missed = countFrom(fields[4]);
+    const auto score = countFrom(field[3]);
+    const auto missed = countFrom(field[4]);
     if (!score || !missed) return std::nullopt;
-    row.pass.score = *score;
+    row.score = *score;
     row.missedCount = *missed;
     if (row.missedCount == 0) {
         // The one row of a pass that missed nothing.
-        for (std::size_t i = 5; i < fields.size(); ++i)
-            if (!fields[i].empty()) return std::nullopt;
+        for (std::size_t i = 5; i < fieldCount; ++i)
+            if (!field[i].empty()) return std::nullopt;
         return row;
     }
-    const auto itemNumber = countFrom(fields[5]);
-    auto french = cp437FromUtf8(fields[6]);
-    auto expected = cp437FromUtf8(fields[7]);
-    auto typed = cp437FromUtf8(fields[8]);
-    if (!itemNumber || *itemNumber == 0 || !french || !expected || !typed) return std::nullopt;
+    const auto itemNumber = countFrom(field[5]);
+    if (!itemNumber || *itemNumber == 0) return std::nullopt;
+    row.itemNumber = *itemNumber;
+    const PassRecord pass{std::string(row.time), row.unitFile, row.direction, row.score, {}};
+    if (keepMissed && !keepMissed(pass)) {
+        for (std::size_t i = 6; i < fieldCount; ++i)
+            if (!lookup.isCp437Text(field[i])) return std::nullopt;
+        return row;
+    }
+    auto french = lookup.cp437FromUtf8(field[6]);
+    auto expected = lookup.cp437FromUtf8(field[7]);
+    auto typed = lookup.cp437FromUtf8(field[8]);
+    if (!french || !expected || !typed) return std::nullopt;
     row.item = MissedItem{*itemNumber, std::move(*french), std::move(*expected), std::move(*typed)};
     return row;
-}
-
-bool samePass(const PassRecord& a, const PassRecord& b)
-{
-    return a.time == b.time && a.unitFile == b.unitFile && a.direction == b.direction &&
-           a.score == b.score;
 }
 
 // Rows gathered into passes; a pass whose rows stop early is dropped whole.
@@ -148,15 +207,16 @@ class PassCollector {
     void add(Row row)
     {
         if (pendingRows_ > 0 && continues(row)) {
-            pending_.missed.push_back(std::move(*row.item));
             ++pendingRows_;
         } else {
             dropPending();
-            pending_ = std::move(row.pass);
+            pending_ = PassRecord{
+                std::string(row.time), std::move(row.unitFile), row.direction, row.score, {}};
             pendingMissed_ = row.missedCount;
             pendingRows_ = 1;
-            if (row.item) pending_.missed.push_back(std::move(*row.item));
         }
+        pendingLastItem_ = row.itemNumber;
+        if (row.item) pending_.missed.push_back(std::move(*row.item));
         if (pendingRows_ == std::max(pendingMissed_, 1)) {
             reading_.passes.push_back(std::move(pending_));
             pending_ = PassRecord{};
@@ -174,14 +234,17 @@ class PassCollector {
   private:
     bool continues(const Row& row) const
     {
-        return row.item && row.missedCount == pendingMissed_ && samePass(row.pass, pending_) &&
-               row.item->itemNumber > pending_.missed.back().itemNumber;
+        return row.itemNumber > 0 && row.missedCount == pendingMissed_ &&
+               row.time == pending_.time && row.unitFile == pending_.unitFile &&
+               row.direction == pending_.direction && row.score == pending_.score &&
+               row.itemNumber > pendingLastItem_;
     }
 
     PassLogReading& reading_;
     PassRecord pending_;  // the pass whose rows are coming, while pendingRows_ > 0
     int pendingMissed_ = 0;
     int pendingRows_ = 0;
+    int pendingLastItem_ = 0;
 };
 
 }  // namespace
@@ -211,10 +274,13 @@ std::string passLogRows(const PassRecord& pass)
     return rows;
 }
 
-PassLogReading readPassLog(std::string_view bytes)
+PassLogReading readPassLog(std::string_view bytes, const KeepMissedItems& keepMissed)
 {
     PassLogReading reading;
+    // Room for a pass a line, so that a long log is not copied as it grows.
+    reading.passes.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     PassCollector collector(reading);
+    const Cp437Lookup lookup;
     std::string header = passLogHeader();
     header.pop_back();
     while (!bytes.empty()) {
@@ -236,7 +302,7 @@ PassLogReading readPassLog(std::string_view bytes)
             collector.dropPending();
             continue;
         }
-        if (auto row = rowFrom(line)) {
+        if (auto row = rowFrom(line, lookup, keepMissed)) {
             collector.add(std::move(*row));
         } else {
             collector.dropPending();

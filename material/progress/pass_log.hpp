@@ -3,6 +3,7 @@
 #include "material/progress/pass_record.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,14 @@ struct PassLogReading {
     std::size_t badLines = 0;        // lines skipped: foreign, damaged, cut or of a cut pass
 };
 
+// Which passes keep their missed items; the others come without them, read and
+// checked all the same. The schedule needs none, and a long log holds many.
+using KeepMissedItems = std::function<bool(const PassRecord&)>;
+
 // Reads what can be read: a bad line is skipped and counted, and so are the
 // rows of a pass that lacks some of them; the header and empty lines are
 // skipped wherever they stand. A last line without its line end was cut while
-// being written.
-PassLogReading readPassLog(std::string_view bytes);
+// being written. Every pass keeps its missed items unless keepMissed says no.
+PassLogReading readPassLog(std::string_view bytes, const KeepMissedItems& keepMissed = {});
 
 }  // namespace vek

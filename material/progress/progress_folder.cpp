@@ -1,5 +1,6 @@
 #include "material/progress/progress_folder.hpp"
 
+#include "console/ascii.hpp"
 #include "console/log_file.hpp"
 #include "console/name_listing.hpp"
 #include "console/run_failure.hpp"
@@ -33,12 +34,12 @@ std::string withoutOwnNumber(std::string_view title, int set, std::size_t place)
 
 }  // namespace
 
-FolderProgress readFolderProgress(FileSystem& fileSystem)
+FolderProgress readFolderProgress(FileSystem& fileSystem, const KeepMissedItems& keepMissed)
 {
     FolderProgress progress;
     try {
         if (const auto bytes = readLog(fileSystem, passLogName, maxLogBytes)) {
-            PassLogReading reading = readPassLog(*bytes);
+            PassLogReading reading = readPassLog(*bytes, keepMissed);
             progress.passes = std::move(reading.passes);
             progress.badLines = reading.badLines;
         }
@@ -47,6 +48,18 @@ FolderProgress readFolderProgress(FileSystem& fileSystem)
     }
     progress.units = progressByUnit(progress.passes, usableNames(fileSystem));
     return progress;
+}
+
+KeepMissedItems missedItemsOf(std::string_view unitFile)
+{
+    return [unit = std::string(unitFile)](const PassRecord& pass) {
+        return equalIgnoringAsciiCase(pass.unitFile, unit);
+    };
+}
+
+bool noMissedItems(const PassRecord&)
+{
+    return false;
 }
 
 UnitProgress unitNamed(const FolderProgress& progress, std::string_view unitText)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/progress/pass_log.hpp"
 #include "material/progress/pass_record.hpp"
 #include "material/progress/unit_progress.hpp"
 #include "material/unit/title_list_file.hpp"
@@ -28,8 +29,14 @@ struct FolderProgress {
 inline constexpr std::string_view logUnreadableNote =
     "the log of passes progress.tsv cannot be read";
 
-// A folder that cannot be listed throws RunFailure (Other).
-FolderProgress readFolderProgress(FileSystem& fileSystem);
+// A folder that cannot be listed throws RunFailure (Other). Passes keep their
+// missed items as keepMissed says (all of them when it is empty).
+FolderProgress readFolderProgress(FileSystem& fileSystem, const KeepMissedItems& keepMissed = {});
+
+// For readFolderProgress: the passes of that unit (letter case folded), and
+// none at all.
+KeepMissedItems missedItemsOf(std::string_view unitFile);
+bool noMissedItems(const PassRecord&);
 
 // The unit the typed text names; one never drilled when the folder knows none.
 UnitProgress unitNamed(const FolderProgress& progress, std::string_view unitText);

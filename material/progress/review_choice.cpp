@@ -20,7 +20,20 @@ std::string foldedCase(std::string_view name)
     return folded;
 }
 
+CalendarDate firstReviewDay(CalendarDate today)
+{
+    return today - std::chrono::days(reviewDays - 1);
+}
+
 }  // namespace
+
+KeepMissedItems missedItemsForReview(CalendarDate today)
+{
+    return [firstDay = firstReviewDay(today)](const PassRecord& pass) {
+        const auto date = calendarDateOf(pass.time);
+        return date && *date >= firstDay;
+    };
+}
 
 std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& passes,
                                               CalendarDate today)
@@ -32,7 +45,7 @@ std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& pas
     };
     std::map<std::tuple<std::string, PassDirection, std::string>, Tally> tallies;
     std::size_t order = 0;  // of the passes
-    const CalendarDate firstDay = today - std::chrono::days(reviewDays - 1);
+    const CalendarDate firstDay = firstReviewDay(today);
     for (const PassRecord& pass : passes) {
         if (pass.missed.empty() || !unitTextOf(pass.unitFile)) continue;
         const auto date = calendarDateOf(pass.time);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "material/progress/local_time.hpp"
+#include "material/progress/pass_log.hpp"
 #include "material/progress/pass_record.hpp"
 #include "material/unit/unit_item.hpp"
 
@@ -34,6 +35,9 @@ struct ReviewCandidate {
 // folded), its direction and its French line. Review rounds are left out.
 std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& passes,
                                               CalendarDate today);
+
+// For readFolderProgress: the passes whose missed items the choice looks at.
+KeepMissedItems missedItemsForReview(CalendarDate today);
 
 // An item of the round, as its unit file holds it now.
 struct ReviewItem {

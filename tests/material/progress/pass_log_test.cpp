@@ -110,3 +110,36 @@ TEST(PassLog, ReadsWhatItCanOfADamagedLog)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+// Passes read without their missed items are read and checked all the same.
+TEST(PassLog, PassesLeftWithoutTheirMissedItemsAreStillCheckedAndCounted)
+{
+    PassRecord other = passWithMisses();
+    other.unitFile = "FR7.DAT";
+    std::string log = logOf({passWithMisses(), other, perfectPass()});
+    // A pass whose second row is lost, and a text no code page 437 letter makes.
+    log += passLogRows(other).substr(0, passLogRows(other).find('\n') + 1);
+    std::string foreign = passLogRows(other);
+    foreign.replace(foreign.find("the pupil"), 9, "\xE2\x82\xAC");
+    log += foreign;
+
+    const PassLogReading all = readPassLog(log);
+    const PassLogReading some =
+        readPassLog(log, [](const PassRecord& pass) { return pass.unitFile == "FR7.DAT"; });
+    EXPECT_EQ(some.badLines, all.badLines);
+    EXPECT_EQ(some.badLines, 4u);
+    ASSERT_EQ(some.passes.size(), 3u);
+    EXPECT_TRUE(some.passes[0].missed.empty());
+    EXPECT_EQ(some.passes[0].score, 17);
+    EXPECT_EQ(some.passes[1], all.passes[1]);
+    EXPECT_EQ(some.passes[2], perfectPass());
+    const PassLogReading none = readPassLog(log, [](const PassRecord&) { return false; });
+    EXPECT_EQ(none.passes.size(), 3u);
+    EXPECT_TRUE(none.passes[1].missed.empty());
+}
+
+}  // namespace
+}  // namespace vek
