@@ -99,7 +99,7 @@ void offerReview(Console& console, const FolderProgress& progress, CalendarDate 
 }
 
 void drawListPage(Console& console, const FolderProgress& progress, const UnitSchedule& schedule,
-                  const std::vector<std::string>& rows)
+                  const std::vector<std::string>& rows, bool nothingMissed)
 {
     console.locate(dueRow, dueColumn);
     console.printText(dueTodayLine(schedule));
@@ -110,7 +110,9 @@ void drawListPage(Console& console, const FolderProgress& progress, const UnitSc
         console.printText(rows[row]);
     }
     console.locate(noteRow, 1);
-    if (progress.logUnreadable)
+    if (nothingMissed)
+        console.printText(nothingToReview);
+    else if (progress.logUnreadable)
         console.printText("   " + sentence(logUnreadableNote));
     else if (progress.units.empty())
         console.printText(nothingYet);
@@ -210,10 +212,8 @@ void runProgressScreen(Console& console, DrillState& state)
     showPages(
         console, {listTitle, nextPagePrompt, lastPagePrompt}, pages.size(),
         [&](std::size_t page) {
-            drawListPage(console, progress, schedule, pages[page]);
-            if (!nothingMissed) return;
-            console.locate(noteRow, 1);
-            console.printText(nothingToReview);
+            // The answer to R stands until the next reply.
+            drawListPage(console, progress, schedule, pages[page], nothingMissed);
             nothingMissed = false;
         },
         [&](const std::string& typed) {
