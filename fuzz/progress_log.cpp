@@ -55,6 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(rows + reading.badLines + skippedCount(bytes) == lineCount(bytes),
             "every line is a header, an empty line, a row of a pass or a bad line");
 
+    // Read without the missed items, every line is judged as before.
+    const PassLogReading lean = readPassLog(bytes, [](const PassRecord&) { return false; });
+    require(lean.badLines == reading.badLines, "a lean reading skips the same lines");
+    require(lean.passes.size() == reading.passes.size(), "a lean reading finds the same passes");
+    for (std::size_t i = 0; i < lean.passes.size(); ++i) {
+        PassRecord without = reading.passes[i];
+        without.missed.clear();
+        require(lean.passes[i] == without, "a lean pass is the pass without its missed items");
+    }
+
     std::string written = passLogHeader();
     for (const PassRecord& pass : reading.passes)
         written += passLogRows(pass);

@@ -32,7 +32,7 @@ constexpr std::string_view lastPagePrompt =
 constexpr std::string_view nothingYet =
     "   No unit files here and no passes in the log yet: a complete pass adds one.";
 constexpr std::string_view nothingToReview =
-    "   Nothing was missed in the last 30 days: there is nothing to review.";
+    "   Nothing to review: no word of a unit here was missed in the last 30 days.";
 
 // The page of one unit: its name on row 2, its figures on rows 3 and 4, the
 // chart from row 5 to row 16 (a chart for each direction, side by side, when

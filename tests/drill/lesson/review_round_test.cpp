@@ -90,19 +90,27 @@ TEST_F(ReviewRoundTest, AsksTheWordsMissedMostWithTheLessonScreensAndWritesNoUni
     EXPECT_EQ(state.unit.unitText, "");
 }
 
-TEST_F(ReviewRoundTest, NothingMissedInThirtyDaysIsSaidOnTheList)
+TEST_F(ReviewRoundTest, NothingLeftToReviewIsSaidOnTheList)
 {
     std::string old = passLogHeader();
     old += passLogRows(
         {daysAgo(30), "FR7.DAT", PassDirection::EnglishToFrench, 19, {{2, "A2f", "A2f", "a"}}});
     old += passLogRows({daysAgo(1), "FR7.DAT", PassDirection::EnglishToFrench, 20, {}});
+    // Missed in a unit that is gone, and in one whose line has changed since.
+    old += passLogRows(
+        {daysAgo(1), "FR9.DAT", PassDirection::EnglishToFrench, 19, {{2, "C2f", "C2f", "a"}}});
+    old += passLogRows({daysAgo(1),
+                        "FR3.DAT",
+                        PassDirection::EnglishToFrench,
+                        19,
+                        {{2, "B2f, once", "B2f, once", "a"}}});
     workDir.writeFile(passLogName, old);
     console.typeLines({"", "5", "6", "r", "M"});
     runDrill(console, state);  // ends when the keys do
     const VirtualScreen& again = console.screenAtPrompt(4);
     EXPECT_EQ(test::trimmedRow(again, 2).substr(36, 8), "PROGRESS");
     EXPECT_EQ(test::trimmedRow(again, 22),
-              "   Nothing was missed in the last 30 days: there is nothing to review.");
+              "   Nothing to review: no word of a unit here was missed in the last 30 days.");
     EXPECT_EQ(workDir.readFile(passLogName), old);
 }
 
