@@ -47,6 +47,7 @@ constexpr std::string_view unitPagePrompt =
 
 constexpr int dueRow = 3;
 constexpr int dueColumn = 4;
+constexpr std::size_t dueWidth = 76;  // to column 79: nothing wraps
 constexpr int headingRow = 4;
 constexpr int firstUnitRow = 6;
 constexpr std::size_t rowsPerPage = 16;
@@ -102,7 +103,7 @@ void drawListPage(Console& console, const FolderProgress& progress, const UnitSc
                   const std::vector<std::string>& rows, bool nothingMissed)
 {
     console.locate(dueRow, dueColumn);
-    console.printText(dueTodayLine(schedule));
+    console.printText(dueTodayLine(schedule, dueWidth));
     console.locate(headingRow, 1);
     console.printLine(progressHeading());
     for (std::size_t row = 0; row < rows.size(); ++row) {

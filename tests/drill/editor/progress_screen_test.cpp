@@ -208,3 +208,33 @@ TEST_F(ProgressScreenTest, PagesOfSixteenUnitsTurnWithEnter)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST_F(ProgressScreenTest, TheDueLineNamesTheMostOverdueWithinItsRow)
+{
+    const std::time_t now = std::time(nullptr);
+    std::string log = passLogHeader();
+    for (int unit = 100; unit < 140; ++unit) {
+        workDir.writeFile("FR" + std::to_string(unit) + ".DAT", "");
+        // Unit 139 drilled longest ago.
+        const auto daysAgo = unit == 139 ? 9 : 3;
+        log += passLogRows({localTimeText(now - daysAgo * 86400),
+                            "FR" + std::to_string(unit) + ".DAT",
+                            PassDirection::EnglishToFrench,
+                            10,
+                            {}});
+    }
+    workDir.writeFile(passLogName, log);
+    console.typeLines({"M"});
+    EXPECT_THROW(runProgressScreen(console, state), ReturnToMenu);
+    const std::string due = trimmed(console.screenAtPrompt(0), 3);
+    EXPECT_TRUE(due.starts_with("   Due today: 139, 100, 101, ")) << due;
+    EXPECT_TRUE(due.ends_with(" more (new: 1 and 2)")) << due;
+    EXPECT_LE(due.size(), 79u);
+    EXPECT_EQ(trimmed(console.screenAtPrompt(0), 4), progressHeading());
+}
+
+}  // namespace
+}  // namespace vek
