@@ -37,15 +37,19 @@ std::vector<std::size_t> missedItems(const LessonState& pass)
 }
 
 RoundResult runMemoryRound(Console& console, DrillState& state,
-                           const std::vector<std::size_t>& items)
+                           const std::vector<std::size_t>& items,
+                           const std::function<void(std::size_t)>& beforeItem)
 {
     const PassSetAside aside(state);
     RoundResult result;
     for (const std::size_t index : items) {
         state.lesson.itemNumber = static_cast<float>(index + 1);
+        if (beforeItem) beforeItem(index);
         // A reference screen brings back the same item, answered anew.
         while (askItem(console, state) == Attempt::AskAgain) {}
-        if (state.lesson.wrongAnswers[index]) result.missed.push_back(index);
+        if (!state.lesson.wrongAnswers[index]) continue;
+        result.missed.push_back(index);
+        result.typed.push_back(*state.lesson.wrongAnswers[index]);
     }
     result.right = static_cast<std::size_t>(state.lesson.score);
     return result;

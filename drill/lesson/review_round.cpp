@@ -2,14 +2,16 @@
 
 #include "console/console.hpp"
 #include "console/numbers.hpp"
-#include "drill/lesson/question_screen.hpp"
+#include "drill/lesson/memory_round.hpp"
 #include "drill/lesson/score_screen.hpp"
 #include "drill/rewards/serenade.hpp"
 #include "drill/state/drill_state.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"
 
+#include <algorithm>
 #include <ctime>
+#include <numeric>
 #include <utility>
 
 namespace vek {
@@ -48,29 +50,17 @@ void loadItems(DrillState& state, const std::vector<ReviewItem>& items)
     }
 }
 
-void runPass(Console& console, DrillState& state, const std::vector<ReviewItem>& items)
-{
-    state.lesson = LessonState{};
-    const auto count = static_cast<float>(std::min(items.size(), itemsPerUnit));
-    while (state.lesson.itemNumber <= count) {
-        // The question screen names the unit the item comes from.
-        const auto& item = items[static_cast<std::size_t>(state.lesson.itemNumber) - 1];
-        state.typedNumber = numericValue(item.unitText);
-        if (askItem(console, state) == Attempt::Finished) state.lesson.itemNumber += 1;
-    }
-}
-
-void logReview(Console& console, const DrillState& state, const std::vector<ReviewItem>& items)
+void logReview(Console& console, const std::vector<ReviewItem>& items, const RoundResult& round)
 {
     PassRecord pass;
     pass.time = localTimeText(std::time(nullptr));
     pass.unitFile = reviewPassName;
     pass.direction = reviewDirection(items);
-    pass.score = static_cast<int>(state.lesson.score);
-    for (std::size_t i = 0; i < items.size() && i < itemsPerUnit; ++i) {
-        if (!state.lesson.wrongAnswers[i]) continue;
-        pass.missed.push_back({static_cast<int>(i) + 1, items[i].item.french, items[i].answer,
-                               *state.lesson.wrongAnswers[i]});
+    pass.score = static_cast<int>(round.right);
+    for (std::size_t i = 0; i < round.missed.size(); ++i) {
+        const std::size_t index = round.missed[i];
+        pass.missed.push_back({static_cast<int>(index) + 1, items[index].item.french,
+                               items[index].answer, round.typed[i]});
     }
     console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
 }
@@ -82,11 +72,18 @@ void runReviewRound(Console& console, DrillState& state, const std::vector<Revie
     if (items.empty()) return;
     const BorrowedUnit borrowed(state);
     loadItems(state, items);
+    std::vector<std::size_t> asked(std::min(items.size(), itemsPerUnit));
+    std::iota(asked.begin(), asked.end(), std::size_t{0});
+    // The question screen names the unit each item comes from.
+    const auto nameUnit = [&](std::size_t index) {
+        state.typedNumber = numericValue(items[index].unitText);
+    };
+    RoundResult round;
     do {
-        runPass(console, state, items);
-        logReview(console, state, items);
-    } while (showScoreScreen(console, state.lesson.score) == ScoreChoice::Repeat);
-    offerSerenade(console, state.lesson.score, state.lesson.praiseNumber,
+        round = runMemoryRound(console, state, asked, nameUnit);
+        logReview(console, items, round);
+    } while (showScoreScreen(console, static_cast<float>(round.right)) == ScoreChoice::Repeat);
+    offerSerenade(console, static_cast<float>(round.right), state.lesson.praiseNumber,
                   state.settings.musicSpeed);
 }
 
