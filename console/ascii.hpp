@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vek {
@@ -36,6 +37,16 @@ constexpr char lowerAscii(char c)
 constexpr char upperAscii(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The text with its ASCII letters in capitals: names compared as the drill
+// finds files.
+inline std::string upperCased(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = upperAscii(c);
+    return upper;
 }
 
 // Equal but for the letter case of ASCII letters; every other byte as it is.

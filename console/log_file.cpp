@@ -2,6 +2,7 @@
 
 #include "console/file_system.hpp"
 #include "console/name_lookup.hpp"
+#include "console/open_descriptor.hpp"
 #include "console/run_failure.hpp"
 
 #include <algorithm>
@@ -17,23 +18,6 @@ constexpr unsigned newFileMode = 0666;  // the umask takes its share
 constexpr std::size_t readChunk = 64 * 1024;
 constexpr std::uint64_t maxCheckedBytes = 64 * 1024 * 1024;
 
-// Closes the descriptor whatever way the caller leaves.
-class Descriptor {
-  public:
-    Descriptor(FileSystem& fileSystem, int descriptor)
-        : fileSystem_(fileSystem), descriptor_(descriptor)
-    {
-    }
-    ~Descriptor() { fileSystem_.close(descriptor_); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return descriptor_; }
-
-  private:
-    FileSystem& fileSystem_;
-    int descriptor_;
-};
-
 // Whether the log's last byte ends a line. No seek is at hand, so the log is
 // read through; a log that cannot be read is taken to be whole.
 bool endsInsideALine(FileSystem& fileSystem, const std::string& name, std::uint64_t size)
@@ -41,7 +25,7 @@ bool endsInsideALine(FileSystem& fileSystem, const std::string& name, std::uint6
     if (size == 0 || size > maxCheckedBytes) return false;
     const auto opened = fileSystem.openForReading(name);
     if (opened.failed()) return false;
-    const Descriptor log(fileSystem, opened.value);
+    const OpenDescriptor log(fileSystem, opened.value);
     std::vector<char> buffer(readChunk);
     char last = '\n';
     for (;;) {
@@ -78,7 +62,7 @@ bool appendToLog(FileSystem& fileSystem, std::string_view name, std::string_view
     }
     const auto opened = fileSystem.openForAppending(appended, newFileMode);
     if (opened.failed()) return false;
-    const Descriptor log(fileSystem, opened.value);
+    const OpenDescriptor log(fileSystem, opened.value);
     const auto status = fileSystem.statusOf(log.get());
     if (status.failed() || status.value.type != FileType::Regular) return false;
 
@@ -107,7 +91,7 @@ std::optional<std::string> readLog(FileSystem& fileSystem, std::string_view name
         if (opened.error == ENOENT) return std::nullopt;
         throw RunFailure(FailureKind::Other);
     }
-    const Descriptor log(fileSystem, opened.value);
+    const OpenDescriptor log(fileSystem, opened.value);
     const auto status = fileSystem.statusOf(log.get());
     // A FIFO or a device might never end.
     if (status.failed() || status.value.type != FileType::Regular ||

@@ -4,6 +4,7 @@
 #include "console/file_system.hpp"
 #include "console/full_path.hpp"
 #include "console/name_lookup.hpp"
+#include "console/open_descriptor.hpp"
 #include "console/run_failure.hpp"
 #include "material/exchange/exchange_reader.hpp"
 #include "material/exchange/text_encoding.hpp"
@@ -16,22 +17,6 @@
 namespace vek {
 
 namespace {
-
-class OpenDescriptor {
-  public:
-    OpenDescriptor(FileSystem& fileSystem, int descriptor)
-        : fileSystem_(fileSystem), descriptor_(descriptor)
-    {
-    }
-    ~OpenDescriptor() { fileSystem_.close(descriptor_); }
-    OpenDescriptor(const OpenDescriptor&) = delete;
-    OpenDescriptor& operator=(const OpenDescriptor&) = delete;
-    int descriptor() const { return descriptor_; }
-
-  private:
-    FileSystem& fileSystem_;
-    int descriptor_;
-};
 
 ExchangeProblem fileProblem(std::string message)
 {
@@ -74,18 +59,17 @@ std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem
     if (opened.failed()) return fileProblem("the file cannot be opened");
     const OpenDescriptor file(fileSystem, opened.value);
 
-    const auto status = fileSystem.statusOf(file.descriptor());
+    const auto status = fileSystem.statusOf(file.get());
     // A FIFO or a device might never end, and a folder holds no list.
     if (status.failed() || status.value.type != FileType::Regular)
         return fileProblem("it is not a plain file");
     if (status.value.size > maxImportBytes) return tooLarge(status.value.size);
-    if (fileSystem.makeBlocking(file.descriptor()) != 0)
-        return fileProblem("the file cannot be read");
+    if (fileSystem.makeBlocking(file.get()) != 0) return fileProblem("the file cannot be read");
 
     std::string bytes;
     std::array<char, 64 * 1024> chunk;
     for (;;) {
-        const auto got = fileSystem.read(file.descriptor(), chunk);
+        const auto got = fileSystem.read(file.get(), chunk);
         if (got.failed()) return fileProblem("the file cannot be read");
         if (got.value == 0) return bytes;
         // A file that grows while it is read is cut off all the same.

@@ -12,14 +12,6 @@ namespace vek {
 
 namespace {
 
-std::string foldedCase(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded)
-        c = upperAscii(c);
-    return folded;
-}
-
 CalendarDate firstReviewDay(CalendarDate today)
 {
     return today - std::chrono::days(reviewDays - 1);
@@ -54,7 +46,7 @@ std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& pas
         for (const MissedItem& item : pass.missed) {
             // Places a short unit leaves empty are no items.
             if (item.french.empty() && item.expected.empty()) continue;
-            Tally& tally = tallies[{foldedCase(pass.unitFile), pass.direction, item.french}];
+            Tally& tally = tallies[{upperCased(pass.unitFile), pass.direction, item.french}];
             tally.candidate.unitFile = pass.unitFile;
             tally.candidate.direction = pass.direction;
             tally.candidate.french = item.french;
@@ -84,7 +76,7 @@ std::vector<ReviewItem> reviewItems(FileSystem& fileSystem,
     std::vector<ReviewItem> items;
     for (const ReviewCandidate& candidate : candidates) {
         if (items.size() == reviewItemCount) break;
-        const std::string key = foldedCase(candidate.unitFile);
+        const std::string key = upperCased(candidate.unitFile);
         auto found = units.find(key);
         if (found == units.end())
             found = units.emplace(key, readUnitFile(fileSystem, candidate.unitFile)).first;

@@ -11,14 +11,6 @@ namespace vek {
 
 namespace {
 
-std::string foldedCase(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded)
-        c = upperAscii(c);
-    return folded;
-}
-
 bool sameName(std::string_view a, std::string_view b)
 {
     return equalIgnoringAsciiCase(a, b);
@@ -59,7 +51,7 @@ bool isUnitNumberText(std::string_view unitText)
 
 std::optional<std::string> unitTextOf(std::string_view fileName)
 {
-    const std::string folded = foldedCase(fileName);
+    const std::string folded = upperCased(fileName);
     if (folded.size() <= 6 || !folded.starts_with("FR") || !folded.ends_with(".DAT"))
         return std::nullopt;
     return std::string(fileName.substr(2, fileName.size() - 6));
@@ -72,7 +64,7 @@ std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
     for (const std::string& name : fileNames) {
         const auto text = unitTextOf(name);
         if (!text || !isUnitNumberText(*text)) continue;
-        UnitProgress& unit = units[foldedCase(name)];
+        UnitProgress& unit = units[upperCased(name)];
         unit.unitFile = name;
         unit.unitText = *text;
         unit.hasFile = true;
@@ -80,7 +72,7 @@ std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
     for (const PassRecord& pass : passes) {
         const auto text = unitTextOf(pass.unitFile);
         if (!text || !isUnitNumberText(*text)) continue;
-        UnitProgress& unit = units[foldedCase(pass.unitFile)];
+        UnitProgress& unit = units[upperCased(pass.unitFile)];
         if (!unit.hasFile) {
             unit.unitFile = pass.unitFile;
             unit.unitText = *text;

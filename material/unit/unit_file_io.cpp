@@ -2,6 +2,7 @@
 
 #include "console/file_system.hpp"
 #include "console/name_lookup.hpp"
+#include "console/open_descriptor.hpp"
 #include "console/text_file.hpp"
 #include "console/text_reader.hpp"
 #include "material/unit/unit_lines.hpp"
@@ -22,22 +23,6 @@ bool holdsNulByte(std::string_view line)
 {
     return line.find('\0') != std::string_view::npos;
 }
-
-class OpenDescriptor {
-  public:
-    OpenDescriptor(FileSystem& fileSystem, int descriptor)
-        : fileSystem_(fileSystem), descriptor_(descriptor)
-    {
-    }
-    ~OpenDescriptor() { fileSystem_.close(descriptor_); }
-    OpenDescriptor(const OpenDescriptor&) = delete;
-    OpenDescriptor& operator=(const OpenDescriptor&) = delete;
-    int get() const { return descriptor_; }
-
-  private:
-    FileSystem& fileSystem_;
-    int descriptor_;
-};
 
 FailureKind failureKindOf(int error)
 {
