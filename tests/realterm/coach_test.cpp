@@ -55,10 +55,7 @@ TEST(Coach, TurnedOnInTheEditorsMenuItExplainsAnAccentSlipAndMarksItsLetters)
     run.writeFile("Vek.dat", "7,0,1,33,\"E\"\r\n");
     run.writeFile("FR3.DAT", unitBytes());
     PtySession session(run.launch);
-    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-    session.type("5\r");
+    ASSERT_TRUE(reachEditorMenu(session));
     ASSERT_TRUE(session.waitForText(17, 29, "7 = COACH IS OFF: TURN ON"));
     session.type("7\r");
     ASSERT_TRUE(session.waitForText(17, 29, "7 = COACH IS ON: TURN OFF"));

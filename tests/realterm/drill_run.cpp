@@ -118,11 +118,23 @@ std::optional<Exit> expectEndsAsX(PtySession& session, std::chrono::milliseconds
     return exit;
 }
 
-bool reachUnitPrompt(PtySession& session)
+bool reachMainMenu(PtySession& session)
 {
     if (!session.waitUntil([&] { return showsTitleScreen(session); })) return false;
     session.type("\r");
-    if (!session.waitUntil([&] { return showsMainMenu(session); })) return false;
+    return session.waitUntil([&] { return showsMainMenu(session); });
+}
+
+bool reachEditorMenu(PtySession& session)
+{
+    if (!reachMainMenu(session)) return false;
+    session.type("5\r");
+    return session.waitForText(5, 29, "1 = EDIT A UNIT");
+}
+
+bool reachUnitPrompt(PtySession& session)
+{
+    if (!reachMainMenu(session)) return false;
     session.type("1\r");
     if (!session.waitForText(5, 27, "Veltoring French Structure")) return false;
     session.type("\r");

@@ -30,6 +30,11 @@ bool showsMainMenu(const PtySession& session);
 void expectTitleScreen(const PtySession& session);
 void expectMainMenu(const PtySession& session);
 
+// From the start of a fresh run to the main menu: ENTER at the title screen.
+bool reachMainMenu(PtySession& session);
+// On to the editor's menu: 5 at the main menu.
+bool reachEditorMenu(PtySession& session);
+
 // From the start of a fresh run to the unit prompt: ENTER at the title screen,
 // 1 at the menu, ENTER at the set-number prompt. False when a screen never came.
 bool reachUnitPrompt(PtySession& session);

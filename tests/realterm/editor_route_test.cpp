@@ -41,11 +41,7 @@ TEST(EditorRoute, ANewUnitIsBuiltAndDrilledToTheScoreScreen)
     const DrillRun run;
     run.writeFile("Vek.dat", "7,0,1,33,\"E\"\r\n");
     PtySession session(run.launch);
-    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-    session.type("5\r");
-    ASSERT_TRUE(session.waitForText(5, 29, "1 = EDIT A UNIT"));
+    ASSERT_TRUE(reachEditorMenu(session));
     session.type("1\r");
     ASSERT_TRUE(session.waitForText(10, 9, "Enter the Unit Number"));
     session.type("4\r");

@@ -41,9 +41,7 @@ TEST(HandOver, LoadingScreenThenTheSiblingOnTheSameTerminalAndBackAgain)
     HandOverRun run;
     writeProgram(run.programs.path() / "quilmar", standIn);
     PtySession session(run.launch);
-    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
+    ASSERT_TRUE(reachMainMenu(session));
 
     session.type("2\r");
     ASSERT_TRUE(session.waitForText(11, 1, "STAND-IN READY"));
@@ -65,9 +63,7 @@ TEST(HandOver, MissingSiblingGivesTheNotFoundScreenAndThenTheMenu)
     // One in the working directory does not count.
     writeProgram(run.workDir.path() / "quilmar", decoy);
     PtySession session(run.launch);
-    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
+    ASSERT_TRUE(reachMainMenu(session));
 
     session.type("2\r");
     ASSERT_TRUE(

@@ -18,11 +18,7 @@ TEST(ImportScreen, AListBecomesUnitsThatTheLessonAsks)
     run.writeFile("words.txt", list);
 
     PtySession session(run.launch);
-    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-    session.type("5\r");
-    ASSERT_TRUE(session.waitForText(11, 29, "4 = IMPORT"));
+    ASSERT_TRUE(reachEditorMenu(session));
     session.type("4\r");
     ASSERT_TRUE(session.waitForText(10, 4, "Enter the File (a Name or Path)"));
     session.type("words.txt\r");

@@ -88,9 +88,7 @@ TEST(RoundTrip, DrillPagerAndDrillAgainAnyNumberOfTimes)
     ASSERT_TRUE(fs::exists(quilmar)) << "build quilmar first";
     DrillRun run;
     PtySession session(run.launch);
-    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
-    session.type("\r");
-    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
+    ASSERT_TRUE(reachMainMenu(session));
 
     // New colours and values, stored for the next start.
     session.type("4\r");
