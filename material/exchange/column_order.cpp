@@ -34,6 +34,8 @@ constexpr auto roleNames = std::to_array<RoleName>({
     {"francais", ColumnRole::French},
     // A card's sides, read as the layout reads two fields: French first.
     {"front", ColumnRole::French},
+    {"word", ColumnRole::French},
+    {"mot", ColumnRole::French},
     {"recto", ColumnRole::French},
     {"question", ColumnRole::French},
     {"phonetic", ColumnRole::Phonetic},
@@ -41,6 +43,7 @@ constexpr auto roleNames = std::to_array<RoleName>({
     {"phon\xC3\xA9tique", ColumnRole::Phonetic},
     {"phonetique", ColumnRole::Phonetic},
     {"prononciation", ColumnRole::Phonetic},
+    {"ipa", ColumnRole::Phonetic},
     {"english", ColumnRole::English},
     {"anglais", ColumnRole::English},
     {"meaning", ColumnRole::English},

@@ -94,12 +94,23 @@ std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const Exc
 std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table,
                                                                        const ColumnOrder& given)
 {
+    auto reading = readItems(table, given);
+    if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
+    return std::move(std::get<ItemReading>(reading).items);
+}
+
+std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
+                                                     const ColumnOrder& given)
+{
+    // A shared deck is many people's typing: a note that cannot be written is
+    // left out and counted rather than stopping the whole package.
+    const bool skipping = table.package.has_value();
     const bool byLineCount = readsByLineCount(table, given);
-    std::vector<ExchangeItem> items;
+    ItemReading reading;
     for (const ExchangeRecord& record : table.records) {
         const ColumnOrder order =
             byLineCount ? lineColumnOrder(table, record.fields.size()) : given;
-        if (byLineCount) {
+        if (byLineCount && !skipping) {
             if (auto problem = layoutProblem(table, record, order)) return *problem;
         }
         std::string english(fieldAt(record, order, ColumnRole::English));
@@ -110,26 +121,37 @@ std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const Exc
 
         ExchangeItem item;
         item.line = record.line;
+        std::optional<ExchangeProblem> problem;
         for (const auto& [utf8, line] :
              {std::pair<std::string_view, std::string*>{english, &item.english},
               {fieldAt(record, order, ColumnRole::French), &item.french},
               {fieldAt(record, order, ColumnRole::Phonetic), &item.phonetic}}) {
             Folding folding = foldedText(utf8);
-            if (folding.failed != 0)
-                return ExchangeProblem{record.line,
-                                       characterCode(folding.failed) +
-                                           " cannot be written in a unit file",
-                                       folding.failed};
-            if (folding.text.size() > TextReader::maxLineLength)
-                return ExchangeProblem{record.line, "a line of the item would be longer than " +
-                                                        std::to_string(TextReader::maxLineLength) +
-                                                        " bytes"};
+            if (folding.failed != 0) {
+                problem = ExchangeProblem{record.line,
+                                          characterCode(folding.failed) +
+                                              " cannot be written in a unit file",
+                                          folding.failed};
+                break;
+            }
+            if (folding.text.size() > TextReader::maxLineLength) {
+                problem = ExchangeProblem{record.line,
+                                          "a line of the item would be longer than " +
+                                              std::to_string(TextReader::maxLineLength) + " bytes"};
+                break;
+            }
             *line = std::move(folding.text);
         }
+        if (problem) {
+            if (!skipping) return *problem;
+            if (reading.skipped == 0) reading.firstSkipped = *problem;
+            ++reading.skipped;
+            continue;
+        }
         if (item.english.empty() && item.french.empty() && item.phonetic.empty()) continue;
-        items.push_back(std::move(item));
+        reading.items.push_back(std::move(item));
     }
-    return items;
+    return reading;
 }
 
 std::string shownInCodePage(std::string_view utf8)

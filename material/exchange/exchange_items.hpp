@@ -3,6 +3,8 @@
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_table.hpp"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,6 +32,17 @@ struct ExchangeItem {
 std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table,
                                                                        const ColumnOrder& order);
 std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table);
+
+// The same for every kind of list; the records of a package are notes of
+// many hands, so there a note that cannot be written is skipped and counted,
+// with the first reason kept, instead of refusing the package.
+struct ItemReading {
+    std::vector<ExchangeItem> items;
+    std::size_t skipped = 0;
+    std::optional<ExchangeProblem> firstSkipped;
+};
+std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
+                                                     const ColumnOrder& order);
 
 // A field in the code page for showing, whatever it holds: '?' for what
 // cannot be folded.

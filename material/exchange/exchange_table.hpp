@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,19 @@ struct ExchangeGuesses {
     std::string_view convertedFrom;  // "UTF-16LE" or "UTF-16BE" when the file was not UTF-8
 };
 
+// What the reading of a trainer's package found and left out, for the summary.
+struct PackageReading {
+    std::string entryName;               // "collection.anki21b"; empty for a bare collection file
+    std::string noteType;                // the one the records are notes of
+    std::vector<std::string> noteTypes;  // every type that has notes, most notes first
+    std::vector<std::size_t> noteTypeNotes;  // and how many each has
+    std::size_t notesRead = 0;               // notes of the type used
+    std::size_t cloze = 0;                   // notes left out: cloze deletions
+    std::size_t empty = 0;                   // nothing in them once HTML and media are out
+    std::size_t notUtf8 = 0;                 // bytes that are no text
+    std::size_t mediaDropped = 0;            // [sound:...] and <img> references taken out
+};
+
 struct ExchangeTable {
     std::vector<ExchangeRecord> records;
     std::vector<std::string>
@@ -33,6 +48,7 @@ struct ExchangeTable {
     char separator = '\t';
     bool html = false;  // "#html:true"
     ExchangeGuesses guessed;
+    std::optional<PackageReading> package;  // when the file was a package: names are field names
 };
 
 // Why a file cannot be read, and where.

@@ -14,6 +14,8 @@ class FileSystem;
 // A list from another tool is a few hundred kilobytes at most; a file much
 // larger than the 2,000 items that fit is no list.
 inline constexpr std::size_t maxImportBytes = 16 * 1024 * 1024;
+// A trainer's package holds its sounds and pictures as well as its notes.
+inline constexpr std::size_t maxPackageBytes = 256 * 1024 * 1024;
 
 // The bytes of the file a person named: a bare name in the working folder
 // (found as the drill finds its files), a full path, or a path as typed
@@ -26,8 +28,12 @@ std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem
 // A file name typed at a prompt is code page 437; names on the disk are UTF-8.
 std::string fileNameFromTyped(std::string_view typed);
 
-// The file read and parsed into records, or the first reason it cannot be.
+// The file read and parsed into records, or the first reason it cannot be. A
+// trainer's package, known by its first bytes, gives the notes of the note
+// type named, or of the one with the most notes.
 std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
                                                              std::string_view name);
+std::variant<ExchangeTable, ExchangeProblem>
+readImportTable(FileSystem& fileSystem, std::string_view name, std::string_view noteType);
 
 }  // namespace vek

@@ -1,0 +1,118 @@
+#include "material/exchange/import_items.hpp"
+
+#include "console/ascii.hpp"
+#include "material/exchange/import_plan.hpp"
+#include "material/exchange/ipa_respelling.hpp"
+#include "material/exchange/package_table.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace vek {
+
+namespace {
+
+std::optional<std::size_t> countFrom(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+        return std::nullopt;
+    std::size_t number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
+
+std::size_t respellIpa(ExchangeTable& table, const ColumnOrder& given)
+{
+    const bool byLineCount = readsByLineCount(table, given);
+    std::size_t respelled = 0;
+    for (ExchangeRecord& record : table.records) {
+        const ColumnOrder order =
+            byLineCount ? lineColumnOrder(table, record.fields.size()) : given;
+        for (std::size_t column = 0; column < order.size() && column < record.fields.size();
+             ++column) {
+            if (order[column] != ColumnRole::Phonetic) continue;
+            std::string& field = record.fields[column];
+            if (!looksLikeIpa(field)) continue;
+            if (auto spelled = respelledIpa(field)) {
+                field = std::move(*spelled);
+                ++respelled;
+            }
+        }
+    }
+    return respelled;
+}
+
+std::string counted(std::size_t count, std::string_view thing)
+{
+    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::optional<ItemSlice> itemSliceFrom(std::string_view text)
+{
+    const auto dash = text.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto first = countFrom(text.substr(0, dash));
+    const auto last = countFrom(text.substr(dash + 1));
+    if (!first || !last || *first < 1 || *first > *last) return std::nullopt;
+    return ItemSlice{*first, *last};
+}
+
+std::size_t itemsThatFit(int firstUnit)
+{
+    if (firstUnit < 1 || firstUnit > lastUnitNumber) return 0;
+    return static_cast<std::size_t>(lastUnitNumber - firstUnit + 1) * itemsPerUnit;
+}
+
+std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
+                                                       const ImportChoices& choices)
+{
+    const ColumnOrder order = choices.order.value_or(defaultColumnOrder(table));
+    ImportItems result;
+    if (!choices.keepIpa) result.respelled = respellIpa(table, order);
+    auto reading = readItems(table, order);
+    if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
+    ItemReading& read = std::get<ItemReading>(reading);
+    result.listItems = read.items.size();
+    result.skipped = read.skipped;
+    result.firstSkipped = std::move(read.firstSkipped);
+    result.items = std::move(read.items);
+    if (choices.slice) {
+        const ItemSlice slice = *choices.slice;
+        if (slice.last > result.items.size())
+            return ExchangeProblem{0, "the slice " + std::to_string(slice.first) + "-" +
+                                          std::to_string(slice.last) + " goes past the end: the " +
+                                          "list holds " + counted(result.items.size(), "item")};
+        result.items.erase(result.items.begin() + static_cast<long>(slice.last),
+                           result.items.end());
+        result.items.erase(result.items.begin(),
+                           result.items.begin() + static_cast<long>(slice.first - 1));
+        result.slice = slice;
+    }
+    return result;
+}
+
+std::vector<std::string> importNotes(const ExchangeTable& table, const ImportItems& items)
+{
+    std::vector<std::string> notes;
+    if (table.package) notes = packageNotes(*table.package);
+    if (items.skipped > 0) {
+        std::string line = counted(items.skipped, "note") + " skipped: cannot be written in a unit";
+        if (items.firstSkipped)
+            line += " (the first, note " + std::to_string(items.firstSkipped->line) + ": " +
+                    items.firstSkipped->message + ")";
+        notes.push_back(line);
+    }
+    if (items.respelled > 0)
+        notes.push_back(counted(items.respelled, "phonetic line") +
+                        " respelled from IPA in the guide's letters");
+    if (items.slice)
+        notes.push_back("items " + std::to_string(items.slice->first) + " to " +
+                        std::to_string(items.slice->last) + " of " +
+                        std::to_string(items.listItems) + " taken");
+    return notes;
+}
+
+}  // namespace vek

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "material/exchange/column_order.hpp"
+#include "material/exchange/exchange_items.hpp"
+#include "material/exchange/exchange_table.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vek {
+
+// Items FIRST to LAST of a list, counted from 1 in the list's order.
+struct ItemSlice {
+    std::size_t first = 1;
+    std::size_t last = 1;
+};
+
+// "FIRST-LAST", digits only, 1 <= FIRST <= LAST; nothing otherwise.
+std::optional<ItemSlice> itemSliceFrom(std::string_view text);
+
+// How many items fit in the units from firstUnit to the last one.
+std::size_t itemsThatFit(int firstUnit);
+
+// What the learner chose for an import beyond the file: the column order,
+// whether IPA stays as it is (and is then refused as any sign the code page
+// lacks), and the slice.
+struct ImportChoices {
+    std::optional<ColumnOrder> order;  // none: the one the file gives
+    bool keepIpa = false;
+    std::optional<ItemSlice> slice;
+};
+
+struct ImportItems {
+    std::vector<ExchangeItem> items;  // the slice, when there is one
+    std::size_t listItems = 0;        // before the slice
+    std::size_t respelled = 0;        // phonetic lines turned from IPA into the guide's letters
+    std::size_t skipped = 0;          // notes of a package that cannot be written
+    std::optional<ExchangeProblem> firstSkipped;
+    std::optional<ItemSlice> slice;
+};
+
+// The items of a table as the learner chose: IPA in the phonetic column
+// respelled, the records folded, the slice taken. A slice past the end is
+// refused.
+std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
+                                                       const ImportChoices& choices);
+
+// The lines the summary adds for a package, the IPA respelled, the notes
+// skipped and the slice.
+std::vector<std::string> importNotes(const ExchangeTable& table, const ImportItems& items);
+
+}  // namespace vek

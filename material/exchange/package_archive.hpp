@@ -1,0 +1,37 @@
+#pragma once
+
+#include "material/exchange/exchange_table.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vek {
+
+// No entry of a package is unpacked past these, whatever it claims: a
+// collection of the largest shared decks is a few tens of megabytes, and a
+// database packs to no less than a hundredth of itself.
+inline constexpr std::uint64_t maxUnpackedBytes = 256 * 1024 * 1024;
+inline constexpr std::uint64_t maxUnpackRatio = 100;
+// Below this the ratio is not held against an entry: the empty pages of a
+// small collection pack far tighter than a hundredth, and harm no one.
+inline constexpr std::uint64_t ratioFloor = 1024 * 1024;
+
+// What a file is, by its first bytes, never by its name.
+enum class ImportKind { Text, Package, Collection, PackedCollection };
+ImportKind importKindOf(std::string_view bytes);
+
+// The SQLite bytes of a package, a bare collection or a zstd collection, and
+// the name of the entry they came from ("collection.anki21b"; empty for a
+// bare file). Refusals are line 0, one line of plain ASCII.
+struct CollectionBytes {
+    std::string entryName;
+    std::string database;
+};
+std::variant<CollectionBytes, ExchangeProblem> collectionBytes(std::string_view fileBytes);
+
+// A zstd stream unpacked within the limits above.
+std::variant<std::string, ExchangeProblem> unpackZstd(std::string_view packed);
+
+}  // namespace vek
