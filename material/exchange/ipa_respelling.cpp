@@ -124,7 +124,7 @@ constexpr auto table = std::to_array<IpaSymbol>({
 // Letters and marks no spelling of French or English uses.
 constexpr std::u32string_view onlyIpa =
     U"\u0292\u0281\u025B\u0254\u0259\u0251\u00F8\u0153\u0265\u0272\u014B\u0283\u0303\u02D0"
-    U"\u02C8\u02CC";
+    U"\u02C8\u02CC\u0261";
 
 struct Sound {
     std::string_view guide;

@@ -34,7 +34,7 @@ struct IpaSymbol {
 std::span<const IpaSymbol> ipaTable();
 
 // A phonetic field written in IPA: it holds a letter or mark only IPA uses
-// (ʒ ʁ ɛ ɔ ə ɑ ø œ ɥ ɲ ŋ ʃ, a nasal tilde, ː, ˈ), or stands between slashes
+// (ʒ ʁ ɛ ɔ ə ɑ ø œ ɥ ɲ ŋ ʃ ɡ, a nasal tilde, ː, ˈ), or stands between slashes
 // or square brackets.
 bool looksLikeIpa(std::string_view utf8);
 
