@@ -7,6 +7,7 @@
 #include "console/run_failure.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
+#include "material/exchange/import_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/import_source.hpp"
 #include "material/exchange/reading_notes.hpp"
@@ -94,8 +95,11 @@ void reportFailure(const ToolContext& tool, const ImportFailure& failure,
 
 int runImportCommand(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
-    const CommandArguments split =
-        splitArguments(arguments, {{"yes", 'y'}, {"columns", '\0', true}});
+    const CommandArguments split = splitArguments(arguments, {{"yes", 'y'},
+                                                              {"columns", '\0', true},
+                                                              {"notetype", '\0', true},
+                                                              {"items", '\0', true},
+                                                              {"ipa", '\0', true}});
     if (split.help) {
         tool.out << usage;
         return exitDone;
@@ -110,27 +114,41 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
         order = columnOrderFrom(*text);
         if (!order) return badUsage(tool, "the column order \"" + *text + "\" is not one");
     }
+    ImportChoices choices{order, false, std::nullopt};
+    if (const auto text = split.value("items")) {
+        choices.slice = itemSliceFrom(*text);
+        if (!choices.slice) return badUsage(tool, "the items are FIRST-LAST, such as 1-400");
+    }
+    if (const auto text = split.value("ipa")) {
+        if (*text != "keep" && *text != "respell")
+            return badUsage(tool, "--ipa is keep or respell");
+        choices.keepIpa = *text == "keep";
+    }
 
     const auto listPath = tool.pathOf(listName);
     if (!listPath) {
         tool.err << listName << ": the name is not that of a file\n";
         return exitRefused;
     }
-    const auto table = readImportTable(tool.fileSystem, *listPath);
+    const auto table =
+        readImportTable(tool.fileSystem, *listPath, split.value("notetype").value_or(""));
     if (const auto* problem = std::get_if<ExchangeProblem>(&table)) {
         reportProblem(tool.err, listName, *problem);
         return exitRefused;
     }
     const ExchangeTable& records = std::get<ExchangeTable>(table);
-    const auto items = exchangeItems(records, order.value_or(defaultColumnOrder(records)));
+    const auto items = importItems(records, choices);
     if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
         reportProblem(tool.err, listName, *problem);
         return exitRefused;
     }
-    const auto planned =
-        planImport(tool.fileSystem, std::get<std::vector<ExchangeItem>>(items), *firstUnit);
+    const ImportItems& read = std::get<ImportItems>(items);
+    const auto planned = planImport(tool.fileSystem, read.items, *firstUnit);
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
         reportProblem(tool.err, listName, *problem);
+        if (read.items.size() > itemsThatFit(*firstUnit))
+            tool.err << "vek import: --items FIRST-LAST takes a slice, such as --items 1-"
+                     << itemsThatFit(*firstUnit) << '\n';
         return exitRefused;
     }
     const ImportPlan& plan = std::get<ImportPlan>(planned);
@@ -156,6 +174,8 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     // What the reader guessed, and every item it made of several lines, comes
     // first, so that no guess stands behind the summary unsaid.
     for (const std::string& note : readingNotes(records))
+        tool.out << listName << ": " << note << '\n';
+    for (const std::string& note : importNotes(records, read))
         tool.out << listName << ": " << note << '\n';
     tool.out << listName << ": " << counted(plan.itemCount, "item") << " into "
              << tool.inDataFolder(unitRange(plan)) << '\n';

@@ -55,15 +55,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The programs' libraries come from dpkg-shlibdeps when it is there; bash runs
 # the start command. libasound is opened only when a melody starts, and without
-# it the drill runs silent, so it is recommended rather than required.
+# it the drill runs silent, so it is recommended rather than required. libzip
+# is opened when a package of another trainer is read, so dpkg-shlibdeps does
+# not see it; SQLite and zstd are linked in.
 find_program(VEK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VEK_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, libzip4")
 else()
   # vek-tool keeps the shared C++ runtime.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "bash, libc6, libncursesw6, libtinfo6, libstdc++6, libgcc-s1")
+      "bash, libc6, libncursesw6, libtinfo6, libstdc++6, libgcc-s1, libzip4")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2")
 include(CPack)

@@ -3,7 +3,8 @@
 # missing, with apt-get, as root or through sudo. Off Debian (no dpkg-query or
 # no apt-get) it checks nothing: the build then says what is missing.
 
-build_packages=(g++ cmake make pkg-config libncurses-dev libasound2-dev)
+build_packages=(g++ cmake make pkg-config libncurses-dev libasound2-dev libzip-dev libsqlite3-dev
+    libzstd-dev)
 test_packages=("${build_packages[@]}" libgtest-dev libvterm-dev clang)
 
 # libFuzzer and the sanitizers' runtime come in a package named after clang's

@@ -94,17 +94,14 @@ std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const Exc
 std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table,
                                                                        const ColumnOrder& given)
 {
-    auto reading = readItems(table, given);
+    auto reading = readItems(table, given, false);
     if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
     return std::move(std::get<ItemReading>(reading).items);
 }
 
 std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
-                                                     const ColumnOrder& given)
+                                                     const ColumnOrder& given, bool skipping)
 {
-    // A shared deck is many people's typing: a note that cannot be written is
-    // left out and counted rather than stopping the whole package.
-    const bool skipping = table.package.has_value();
     const bool byLineCount = readsByLineCount(table, given);
     ItemReading reading;
     for (const ExchangeRecord& record : table.records) {

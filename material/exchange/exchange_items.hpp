@@ -33,16 +33,16 @@ std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const Exc
                                                                        const ColumnOrder& order);
 std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const ExchangeTable& table);
 
-// The same for every kind of list; the records of a package are notes of
-// many hands, so there a note that cannot be written is skipped and counted,
-// with the first reason kept, instead of refusing the package.
+// The same, and when skipping, a record that cannot be written is left out
+// and counted, with the first reason kept, instead of refusing the list: a
+// shared deck is the typing of many hands.
 struct ItemReading {
     std::vector<ExchangeItem> items;
     std::size_t skipped = 0;
     std::optional<ExchangeProblem> firstSkipped;
 };
 std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
-                                                     const ColumnOrder& order);
+                                                     const ColumnOrder& order, bool skipping);
 
 // A field in the code page for showing, whatever it holds: '?' for what
 // cannot be folded.

@@ -72,7 +72,8 @@ std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
     const ColumnOrder order = choices.order.value_or(defaultColumnOrder(table));
     ImportItems result;
     if (!choices.keepIpa) result.respelled = respellIpa(table, order);
-    auto reading = readItems(table, order);
+    // Kept, IPA is refused at its line as any sign the code page lacks.
+    auto reading = readItems(table, order, table.package && !choices.keepIpa);
     if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
     ItemReading& read = std::get<ItemReading>(reading);
     result.listItems = read.items.size();

@@ -44,7 +44,8 @@ struct ImportItems {
 };
 
 // The items of a table as the learner chose: IPA in the phonetic column
-// respelled, the records folded, the slice taken. A slice past the end is
+// respelled, the records folded (a package's notes that cannot be written
+// skipped, unless IPA is kept), the slice taken. A slice past the end is
 // refused.
 std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
                                                        const ImportChoices& choices);

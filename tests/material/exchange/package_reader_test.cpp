@@ -104,12 +104,29 @@ TEST(PackageReader, ASchema18PackageIsReadFromItsPackedCollectionNotThePlacehold
     EXPECT_EQ(read.items[1].phonetic, "la suh-men");
     EXPECT_EQ(read.items[2].phonetic, "luh mO");  // already in the guide's letters
 
-    // Kept as IPA, the sign the code page lacks refuses the note, and a
-    // package skips it with the reason.
+    // Kept as IPA, the first sign the code page lacks refuses the package.
     auto kept = importItems(table, {std::nullopt, true, std::nullopt});
-    ASSERT_TRUE(std::holds_alternative<ImportItems>(kept));
-    EXPECT_EQ(std::get<ImportItems>(kept).items.size(), 1u);
-    EXPECT_EQ(std::get<ImportItems>(kept).skipped, 2u);
+    ASSERT_TRUE(std::holds_alternative<ExchangeProblem>(kept));
+    EXPECT_EQ(std::get<ExchangeProblem>(kept).line, 1);
+    EXPECT_EQ(std::get<ExchangeProblem>(kept).message, "U+0254 cannot be written in a unit file");
+
+    // Other notes that cannot be written are skipped and counted, the first reason kept.
+    const ExchangeTable mixed =
+        tableOf(test::trainerPackage(11, {basic},
+                                     {{1, basic.id, {"\xE2\x98\x83 snow", "a snowman"}},
+                                      {2, basic.id, {"la neige", "the snow"}},
+                                      {3, basic.id, {"\xE6\x97\xA5", "sun"}}}));
+    auto skipping = importItems(mixed, {});
+    ASSERT_TRUE(std::holds_alternative<ImportItems>(skipping));
+    const ImportItems& skipped = std::get<ImportItems>(skipping);
+    EXPECT_EQ(skipped.items.size(), 1u);
+    EXPECT_EQ(skipped.skipped, 2u);
+    EXPECT_EQ(skipped.firstSkipped->line, 1);
+    EXPECT_EQ(importNotes(mixed, skipped),
+              (std::vector<std::string>{
+                  "read collection.anki2: 3 notes of type \"Basic\"",
+                  "2 notes skipped: cannot be written in a unit (the first, note 1: U+2603 "
+                  "cannot be written in a unit file)"}));
 }
 
 TEST(PackageReader, TheNoteTypeWithTheMostNotesIsTakenUnlessOneIsNamed)
