@@ -1,0 +1,120 @@
+#include "cli_fixture.hpp"
+#include "support/package_builder.hpp"
+
+namespace vek::test {
+namespace {
+
+using PackageImportTest = CliTest;
+
+const BuiltNoteType vocabulary{1700000000001,
+                               "Vocabulaire",
+                               {"Fran\xC3\xA7"
+                                "ais",
+                                "Anglais", "Prononciation"}};
+const BuiltNoteType cloze{1700000000002, "Cloze", {"Text", "Extra"}, true};
+
+std::string frenchPackage()
+{
+    return trainerPackage(
+        18, {vocabulary, cloze},
+        {{3, vocabulary.id, {"la semaine", "the week", "[la s\xC9\x99m\xC9\x9Bn]"}},
+         {1,
+          vocabulary.id,
+          {"<b>bonjour</b> [sound:bonjour.mp3]", "hello", "/b\xC9\x94\xCC\x83\xCA\x92u\xCA\x81/"}},
+         {2, vocabulary.id, {"", "", ""}},
+         {4, cloze.id, {"{{c1::lundi}} is Monday", ""}},
+         {5, vocabulary.id, {"mardi", "Tuesday", "mar-dE"}}});
+}
+
+TEST_F(PackageImportTest, APackageWithIpaBecomesUnitsInTheDecksOrder)
+{
+    workDir.writeFile("french.apkg", frenchPackage());
+    EXPECT_EQ(run({"import", "french.apkg", "21"}), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::string summary = out.str();
+    EXPECT_TRUE(summary.starts_with(
+        "french.apkg: read collection.anki21b: 4 notes of type \"Vocabulaire\"; other types: "
+        "\"Cloze\" (1)\n"
+        "french.apkg: 1 note skipped: empty\n"
+        "french.apkg: 1 sound or picture dropped\n"
+        "french.apkg: 2 phonetic lines respelled from IPA in the guide's letters\n"
+        "french.apkg: 3 items into FR21.DAT in "))
+        << summary;
+    const std::vector<std::string> lines = unitLines("FR21.DAT");
+    ASSERT_EQ(lines.size(), 60u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9),
+              (std::vector<std::string>{"hello", "bonjour", "bo\xA4-zhUr", "the week", "la semaine",
+                                        "la suh-men", "Tuesday", "mardi", "mar-dE"}));
+
+    // Named, the cloze type leaves nothing to import, and says why.
+    EXPECT_EQ(run({"import", "french.apkg", "30", "--notetype", "Cloze"}), 1);
+    EXPECT_EQ(err.str(), "french.apkg: the file holds no items\n");
+}
+
+TEST_F(PackageImportTest, ADamagedOrRefusedPackageGetsOneLineAndWritesNothing)
+{
+    std::string cut = frenchPackage();
+    cut.resize(cut.size() - 30);
+    workDir.writeFile("cut.apkg", cut);
+    workDir.writeFile("french.apkg", frenchPackage());
+    const auto before = names();
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"cut.apkg", "21"},
+         1,
+         "cut.apkg: the zip archive is damaged: it has no directory of entries\n"},
+        {{"french.apkg", "21", "--notetype", "Verbs"},
+         1,
+         "french.apkg: the package has no notes of a type named \"Verbs\"; it has "
+         "\"Vocabulaire\", \"Cloze\"\n"},
+        {{"french.apkg", "21", "--ipa", "keep"},
+         1,
+         "french.apkg:1: U+0254 cannot be written in a unit file (\"\xC9\x94\")\n"},
+        {{"french.apkg", "21", "--items", "2-9"},
+         1,
+         "french.apkg: the slice 2-9 goes past the end: the list holds 3 items\n"},
+        {{"french.apkg", "21", "--items", "9"}, 2, "vek import: the items are FIRST-LAST"},
+        {{"french.apkg", "21", "--ipa", "drop"}, 2, "vek import: --ipa is keep or respell"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
+        std::vector<std::string> arguments = {"import"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(run(arguments), c.status);
+        EXPECT_TRUE(err.str().starts_with(c.message)) << err.str();
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(names(), before);
+    }
+}
+
+TEST_F(PackageImportTest, ADeckLargerThanTheUnitsLeftIsTakenInSlices)
+{
+    std::vector<BuiltNote> notes;
+    for (int n = 1; n <= 1700; ++n)
+        notes.push_back(
+            {n, vocabulary.id, {"mot " + std::to_string(n), "word " + std::to_string(n), ""}});
+    workDir.writeFile("big.apkg", trainerPackage(11, {vocabulary}, notes));
+    EXPECT_EQ(run({"import", "big.apkg", "21"}), 1);
+    EXPECT_EQ(err.str(),
+              "big.apkg: 1700 items need units 21 to 105, but units end at 100: from unit 21 at "
+              "most 1600 items fit\n"
+              "vek import: --items FIRST-LAST takes a slice, such as --items 1-1600\n");
+    EXPECT_EQ(run({"import", "big.apkg", "91", "--items", "1601-1700"}), 0) << err.str();
+    EXPECT_TRUE(out.str().find("big.apkg: items 1601 to 1700 of 1700 taken\n") != std::string::npos)
+        << out.str();
+    EXPECT_EQ(unitLines("FR91.DAT")[1], "mot 1601");
+    EXPECT_EQ(unitLines("FR95.DAT")[58], "mot 1700");
+
+    // A text list takes a slice the same way.
+    workDir.writeFile("words.txt", wordList(50));
+    EXPECT_EQ(run({"import", "words.txt", "40", "--items", "21-40"}), 0) << err.str();
+    EXPECT_EQ(unitLines("FR40.DAT")[1], "le mot 21");
+    EXPECT_EQ(unitLines("FR40.DAT")[58], "le mot 40");
+}
+
+}  // namespace
+}  // namespace vek::test
