@@ -58,6 +58,8 @@ std::string collectionDatabase(int schema, const std::vector<BuiltNoteType>& typ
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(":memory:", &db) != SQLITE_OK) throw std::runtime_error("sqlite open");
+    // The smallest pages keep the fuzz target's seeds within its length.
+    run(db, "PRAGMA page_size = 512");
     run(db, "CREATE TABLE col (id integer PRIMARY KEY, crt integer, mod integer, scm integer,"
             " ver integer, dty integer, usn integer, ls integer, conf text, models text,"
             " decks text, dconf text, tags text);"
