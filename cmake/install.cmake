@@ -55,17 +55,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The programs' libraries come from dpkg-shlibdeps when it is there; bash runs
 # the start command. libasound is opened only when a melody starts, and without
-# it the drill runs silent, so it is recommended rather than required. libzip
-# is opened when a package of another trainer is read, so dpkg-shlibdeps does
-# not see it; SQLite and zstd are linked in.
+# it the drill runs silent, so it is recommended rather than required. libzip,
+# libsqlite3 and libzstd are opened when a package of another trainer is read,
+# so dpkg-shlibdeps does not see them.
 find_program(VEK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VEK_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, libzip4")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "bash, libzip4, libsqlite3-0, libzstd1")
 else()
   # vek-tool keeps the shared C++ runtime.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "bash, libc6, libncursesw6, libtinfo6, libstdc++6, libgcc-s1, libzip4")
+      "bash, libc6, libncursesw6, libtinfo6, libstdc++6, libgcc-s1, libzip4,
+      libsqlite3-0, libzstd1")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2")
 include(CPack)

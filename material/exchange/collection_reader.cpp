@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <sqlite3.h>
 #include <string_view>
 
 namespace vek {
@@ -25,83 +24,70 @@ ExchangeProblem damaged()
 
 class Database {
   public:
-    Database() = default;
-    ~Database() { sqlite3_close(db_); }
+    explicit Database(const SqliteCalls& sql) : sql_(sql) {}
+    ~Database() { sql_.close(db_); }
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     sqlite3** place() { return &db_; }
     sqlite3* get() const { return db_; }
 
   private:
+    const SqliteCalls& sql_;
     sqlite3* db_ = nullptr;
 };
 
 class Statement {
   public:
-    Statement(sqlite3* db, std::string_view sql)
+    Statement(const SqliteCalls& calls, sqlite3* db, std::string_view sql) : sql_(calls)
     {
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_,
-                               nullptr) != SQLITE_OK)
+        if (sql_.prepareV2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) !=
+            SQLITE_OK)
             statement_ = nullptr;
     }
-    ~Statement() { sqlite3_finalize(statement_); }
+    ~Statement() { sql_.finalize(statement_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool prepared() const { return statement_ != nullptr; }
     // SQLITE_ROW, SQLITE_DONE or an error
-    int step() { return sqlite3_step(statement_); }
-    std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    int step() { return sql_.step(statement_); }
+    std::int64_t integer(int column) const { return sql_.columnInt64(statement_, column); }
     std::string text(int column) const
     {
         // Blobs and numbers alike, as their bytes: a hostile file may store any type.
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-        const int size = sqlite3_column_bytes(statement_, column);
+        const auto* bytes = static_cast<const char*>(sql_.columnBlob(statement_, column));
+        const int size = sql_.columnBytes(statement_, column);
         return bytes == nullptr ? std::string()
                                 : std::string(bytes, static_cast<std::size_t>(size));
     }
-    bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+    bool isNull(int column) const { return sql_.columnType(statement_, column) == SQLITE_NULL; }
 
   private:
+    const SqliteCalls& sql_;
     sqlite3_stmt* statement_ = nullptr;
 };
 
 // The schema's own code, and anything that reaches outside the bytes, is off
 // before the schema is read at all.
-bool lockDown(sqlite3* db)
+bool lockDown(const SqliteCalls& sql, sqlite3* db)
 {
     int unused = 0;
     const bool configured =
-        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &unused) == SQLITE_OK &&
-        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &unused) == SQLITE_OK &&
-        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &unused) == SQLITE_OK &&
-        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, &unused) == SQLITE_OK &&
-        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &unused) == SQLITE_OK;
+        sql.dbConfig(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &unused) == SQLITE_OK &&
+        sql.dbConfig(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &unused) == SQLITE_OK &&
+        sql.dbConfig(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &unused) == SQLITE_OK &&
+        sql.dbConfig(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, &unused) == SQLITE_OK &&
+        sql.dbConfig(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &unused) == SQLITE_OK;
     // A note's text past a megabyte is no vocabulary.
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 16 * 1024 * 1024);
-    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+    sql.limit(db, SQLITE_LIMIT_LENGTH, 16 * 1024 * 1024);
+    sql.limit(db, SQLITE_LIMIT_ATTACHED, 0);
     return configured;
-}
-
-std::optional<bool> tableExists(sqlite3* db, const char* name)
-{
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1",
-                           -1, &raw, nullptr) != SQLITE_OK)
-        return std::nullopt;
-    sqlite3_bind_text(raw, 1, name, -1, SQLITE_STATIC);
-    const int stepped = sqlite3_step(raw);
-    const bool exists = stepped == SQLITE_ROW && sqlite3_column_int(raw, 0) > 0;
-    sqlite3_finalize(raw);
-    if (stepped != SQLITE_ROW) return std::nullopt;
-    return exists;
 }
 
 // Runs a query and hands each row over; false when the query fails part way.
 template <typename Row>
-bool eachRow(sqlite3* db, std::string_view sql, Row&& row)
+bool eachRow(const SqliteCalls& calls, sqlite3* db, std::string_view sql, Row&& row)
 {
-    Statement query(db, sql);
+    Statement query(calls, db, sql);
     if (!query.prepared()) return false;
     for (;;) {
         const int stepped = query.step();
@@ -109,6 +95,19 @@ bool eachRow(sqlite3* db, std::string_view sql, Row&& row)
         if (stepped != SQLITE_ROW) return false;
         row(query);
     }
+}
+
+std::optional<bool> tableExists(const SqliteCalls& sql, sqlite3* db, std::string_view name)
+{
+    // Only names of our own, never a value from the file, go into the query.
+    std::optional<bool> exists;
+    const bool read =
+        eachRow(sql, db,
+                "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = '" +
+                    std::string(name) + "'",
+                [&](const auto& row) { exists = row.integer(0) > 0; });
+    if (!read) return std::nullopt;
+    return exists;
 }
 
 std::vector<std::string> splitFields(const std::string& joined)
@@ -148,17 +147,18 @@ bool clozeConfiguration(const std::string& config)
     return config.size() >= 2 && config[0] == '\x08' && config[1] == '\x01';
 }
 
-std::optional<ExchangeProblem> readNoteTypes18(sqlite3* db, Collection& collection)
+std::optional<ExchangeProblem> readNoteTypes18(const SqliteCalls& sql, sqlite3* db,
+                                               Collection& collection)
 {
     const bool typesRead = eachRow(
-        db, "SELECT id, name, config FROM notetypes ORDER BY id", [&](const Statement& row) {
+        sql, db, "SELECT id, name, config FROM notetypes ORDER BY id", [&](const Statement& row) {
             collection.noteTypes.push_back(
                 {row.integer(0), row.text(1), {}, clozeConfiguration(row.text(2))});
         });
     if (!typesRead) return damaged();
     std::map<std::int64_t, std::map<std::int64_t, std::string>> fields;
     const bool fieldsRead =
-        eachRow(db, "SELECT ntid, ord, name FROM fields", [&](const Statement& row) {
+        eachRow(sql, db, "SELECT ntid, ord, name FROM fields", [&](const Statement& row) {
             addField(fields, row.integer(0), row.integer(1), row.text(2));
         });
     if (!fieldsRead) return damaged();
@@ -166,12 +166,13 @@ std::optional<ExchangeProblem> readNoteTypes18(sqlite3* db, Collection& collecti
     return std::nullopt;
 }
 
-std::optional<ExchangeProblem> readNoteTypes11(sqlite3* db, Collection& collection)
+std::optional<ExchangeProblem> readNoteTypes11(const SqliteCalls& sql, sqlite3* db,
+                                               Collection& collection)
 {
     // The note types are JSON in the one row of col; SQLite's own JSON reader
     // takes them apart.
     const bool typesRead = eachRow(
-        db,
+        sql, db,
         "SELECT CAST(m.key AS INTEGER), json_extract(m.value, '$.name'),"
         " json_extract(m.value, '$.type') FROM json_each((SELECT models FROM col LIMIT 1)) m"
         " WHERE json_type(m.value) = 'object'",
@@ -181,7 +182,7 @@ std::optional<ExchangeProblem> readNoteTypes11(sqlite3* db, Collection& collecti
     if (!typesRead) return refusal("the note types of the collection cannot be read");
     std::map<std::int64_t, std::map<std::int64_t, std::string>> fields;
     const bool fieldsRead = eachRow(
-        db,
+        sql, db,
         "SELECT CAST(m.key AS INTEGER), json_extract(f.value, '$.ord'),"
         " json_extract(f.value, '$.name')"
         " FROM json_each((SELECT models FROM col LIMIT 1)) m, json_each(m.value, '$.flds') f"
@@ -197,41 +198,42 @@ std::optional<ExchangeProblem> readNoteTypes11(sqlite3* db, Collection& collecti
 
 }  // namespace
 
-std::variant<Collection, ExchangeProblem> readCollection(std::string& database)
+std::variant<Collection, ExchangeProblem> readCollection(const SqliteCalls& sql,
+                                                         std::string& database)
 {
     if (!std::string_view(database).starts_with(sqliteMagic))
         return refusal("the collection database is damaged or encrypted");
-    Database db;
-    if (sqlite3_open_v2(":memory:", db.place(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY,
-                        nullptr) != SQLITE_OK ||
-        !lockDown(db.get()))
+    Database db(sql);
+    if (sql.openV2(":memory:", db.place(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) !=
+            SQLITE_OK ||
+        !lockDown(sql, db.get()))
         return refusal("the collection database cannot be opened");
-    if (sqlite3_deserialize(db.get(), "main", reinterpret_cast<unsigned char*>(database.data()),
-                            static_cast<sqlite3_int64>(database.size()),
-                            static_cast<sqlite3_int64>(database.size()),
-                            SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+    if (sql.deserialize(db.get(), "main", reinterpret_cast<unsigned char*>(database.data()),
+                        static_cast<sqlite3_int64>(database.size()),
+                        static_cast<sqlite3_int64>(database.size()),
+                        SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
         return refusal("the collection database cannot be opened");
 
-    const auto notes = tableExists(db.get(), "notes");
-    const auto col = tableExists(db.get(), "col");
-    const auto notetypes = tableExists(db.get(), "notetypes");
-    const auto fields = tableExists(db.get(), "fields");
+    const auto notes = tableExists(sql, db.get(), "notes");
+    const auto col = tableExists(sql, db.get(), "col");
+    const auto notetypes = tableExists(sql, db.get(), "notetypes");
+    const auto fields = tableExists(sql, db.get(), "fields");
     if (!notes || !col || !notetypes || !fields) return damaged();
     if (!*notes) return refusal("the collection database has no table of notes");
 
     Collection collection;
     if (*notetypes && *fields) {
         collection.schema = 18;
-        if (auto problem = readNoteTypes18(db.get(), collection)) return *problem;
+        if (auto problem = readNoteTypes18(sql, db.get(), collection)) return *problem;
     } else if (*col) {
         collection.schema = 11;
-        if (auto problem = readNoteTypes11(db.get(), collection)) return *problem;
+        if (auto problem = readNoteTypes11(sql, db.get(), collection)) return *problem;
     } else {
         return refusal("the collection database has no table of note types");
     }
 
-    const bool notesRead =
-        eachRow(db.get(), "SELECT id, mid, flds FROM notes ORDER BY id", [&](const Statement& row) {
+    const bool notesRead = eachRow(
+        sql, db.get(), "SELECT id, mid, flds FROM notes ORDER BY id", [&](const Statement& row) {
             collection.notes.push_back({row.integer(0), row.integer(1), splitFields(row.text(2))});
         });
     if (!notesRead) return damaged();

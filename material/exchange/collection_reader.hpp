@@ -1,6 +1,7 @@
 #pragma once
 
 #include "material/exchange/exchange_table.hpp"
+#include "material/exchange/package_libraries.hpp"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,7 @@ struct Collection {
 // (no triggers, no views, no functions of its own), in SQLite's defensive
 // mode. The bytes are not copied: the database lives in them while it is read.
 // Damage, encryption and missing tables are refused at line 0.
-std::variant<Collection, ExchangeProblem> readCollection(std::string& database);
+std::variant<Collection, ExchangeProblem> readCollection(const SqliteCalls& sqlite,
+                                                         std::string& database);
 
 }  // namespace vek

@@ -1,11 +1,8 @@
 #include "material/exchange/package_archive.hpp"
 
-#include "material/exchange/zip_library.hpp"
-
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <zstd.h>
 
 namespace vek {
 
@@ -52,31 +49,31 @@ std::optional<ExchangeProblem> tooLargeUnpacked(std::string_view what, std::uint
 
 class OpenArchive {
   public:
-    OpenArchive(const ZipLibrary& zip, zip_t* archive) : zip_(zip), archive_(archive) {}
+    OpenArchive(const ZipCalls& zip, zip_t* archive) : zip_(zip), archive_(archive) {}
     ~OpenArchive() { zip_.discard(archive_); }
     OpenArchive(const OpenArchive&) = delete;
     OpenArchive& operator=(const OpenArchive&) = delete;
     zip_t* get() const { return archive_; }
 
   private:
-    const ZipLibrary& zip_;
+    const ZipCalls& zip_;
     zip_t* archive_;
 };
 
 class OpenEntry {
   public:
-    OpenEntry(const ZipLibrary& zip, zip_file_t* entry) : zip_(zip), entry_(entry) {}
+    OpenEntry(const ZipCalls& zip, zip_file_t* entry) : zip_(zip), entry_(entry) {}
     ~OpenEntry() { zip_.fclose(entry_); }
     OpenEntry(const OpenEntry&) = delete;
     OpenEntry& operator=(const OpenEntry&) = delete;
     zip_file_t* get() const { return entry_; }
 
   private:
-    const ZipLibrary& zip_;
+    const ZipCalls& zip_;
     zip_file_t* entry_;
 };
 
-std::variant<zip_t*, ExchangeProblem> openArchive(const ZipLibrary& zip, std::string_view bytes)
+std::variant<zip_t*, ExchangeProblem> openArchive(const ZipCalls& zip, std::string_view bytes)
 {
     zip_error_t error;
     zip.errorInit(&error);
@@ -98,7 +95,7 @@ std::variant<zip_t*, ExchangeProblem> openArchive(const ZipLibrary& zip, std::st
     return archive;
 }
 
-std::optional<zip_uint64_t> collectionEntry(const ZipLibrary& zip, zip_t* archive)
+std::optional<zip_uint64_t> collectionEntry(const ZipCalls& zip, zip_t* archive)
 {
     const zip_int64_t count = zip.numEntries(archive, 0);
     for (const std::string_view wanted : collectionNames)
@@ -110,7 +107,7 @@ std::optional<zip_uint64_t> collectionEntry(const ZipLibrary& zip, zip_t* archiv
     return std::nullopt;
 }
 
-std::variant<std::string, ExchangeProblem> unpackEntry(const ZipLibrary& zip, zip_t* archive,
+std::variant<std::string, ExchangeProblem> unpackEntry(const ZipCalls& zip, zip_t* archive,
                                                        zip_uint64_t index, std::string_view name)
 {
     zip_stat_t stat;
@@ -139,22 +136,22 @@ std::variant<std::string, ExchangeProblem> unpackEntry(const ZipLibrary& zip, zi
     return bytes;
 }
 
-std::variant<CollectionBytes, ExchangeProblem> collectionOfPackage(std::string_view bytes)
+std::variant<CollectionBytes, ExchangeProblem>
+collectionOfPackage(const PackageLibraries& libraries, std::string_view bytes)
 {
-    const auto zip = ZipLibrary::load();
-    if (!zip) return refusal("reading a package needs libzip (libzip4), which is not installed");
-    auto opened = openArchive(*zip, bytes);
+    const ZipCalls& zip = libraries.zip;
+    auto opened = openArchive(zip, bytes);
     if (auto* problem = std::get_if<ExchangeProblem>(&opened)) return std::move(*problem);
-    const OpenArchive archive(*zip, std::get<zip_t*>(opened));
-    const auto index = collectionEntry(*zip, archive.get());
+    const OpenArchive archive(zip, std::get<zip_t*>(opened));
+    const auto index = collectionEntry(zip, archive.get());
     if (!index) return refusal("the zip archive holds no collection of notes");
     CollectionBytes collection;
-    collection.entryName = zip->getName(archive.get(), *index, ZIP_FL_ENC_RAW);
-    auto unpacked = unpackEntry(*zip, archive.get(), *index, collection.entryName);
+    collection.entryName = zip.getName(archive.get(), *index, ZIP_FL_ENC_RAW);
+    auto unpacked = unpackEntry(zip, archive.get(), *index, collection.entryName);
     if (auto* problem = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*problem);
     collection.database = std::move(std::get<std::string>(unpacked));
     if (importKindOf(collection.database) == ImportKind::PackedCollection) {
-        auto database = unpackZstd(collection.database);
+        auto database = unpackZstd(libraries.zstd, collection.database);
         if (auto* problem = std::get_if<ExchangeProblem>(&database)) return std::move(*problem);
         collection.database = std::move(std::get<std::string>(database));
     }
@@ -162,9 +159,10 @@ std::variant<CollectionBytes, ExchangeProblem> collectionOfPackage(std::string_v
 }
 
 struct ZstdContext {
-    ZSTD_DCtx* context = ZSTD_createDCtx();
-    ZstdContext() = default;
-    ~ZstdContext() { ZSTD_freeDCtx(context); }
+    explicit ZstdContext(const ZstdCalls& calls) : zstd(calls), context(calls.createDCtx()) {}
+    ~ZstdContext() { zstd.freeDCtx(context); }
+    const ZstdCalls& zstd;
+    ZSTD_DCtx* context;
     ZstdContext(const ZstdContext&) = delete;
     ZstdContext& operator=(const ZstdContext&) = delete;
 };
@@ -179,18 +177,19 @@ ImportKind importKindOf(std::string_view bytes)
     return ImportKind::Text;
 }
 
-std::variant<std::string, ExchangeProblem> unpackZstd(std::string_view packed)
+std::variant<std::string, ExchangeProblem> unpackZstd(const ZstdCalls& calls,
+                                                      std::string_view packed)
 {
     const std::string_view what = "the collection";
-    const unsigned long long claimed = ZSTD_getFrameContentSize(packed.data(), packed.size());
+    const unsigned long long claimed = calls.getFrameContentSize(packed.data(), packed.size());
     if (claimed == ZSTD_CONTENTSIZE_ERROR) return refusal("the packed collection is damaged");
     if (claimed != ZSTD_CONTENTSIZE_UNKNOWN) {
         if (auto problem = tooLargeUnpacked(what, claimed, packed.size())) return *problem;
     }
-    const ZstdContext zstd;
+    const ZstdContext zstd(calls);
     if (zstd.context == nullptr) return refusal("the packed collection cannot be unpacked");
     // A window larger than the default asks for more memory than a collection needs.
-    ZSTD_DCtx_setParameter(zstd.context, ZSTD_d_windowLogMax, 27);
+    calls.dctxSetParameter(zstd.context, ZSTD_d_windowLogMax, 27);
 
     const std::uint64_t limit = unpackLimit(packed.size());
     std::string unpacked;
@@ -199,8 +198,8 @@ std::variant<std::string, ExchangeProblem> unpackZstd(std::string_view packed)
     std::size_t pending = 1;
     while (in.pos < in.size || pending != 0) {
         ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
-        pending = ZSTD_decompressStream(zstd.context, &out, &in);
-        if (ZSTD_isError(pending)) return refusal("the packed collection is damaged");
+        pending = calls.decompressStream(zstd.context, &out, &in);
+        if (calls.isError(pending)) return refusal("the packed collection is damaged");
         if (unpacked.size() + out.pos > limit)
             return *tooLargeUnpacked(what, unpacked.size() + out.pos, packed.size());
         unpacked.append(chunk.data(), out.pos);
@@ -211,15 +210,16 @@ std::variant<std::string, ExchangeProblem> unpackZstd(std::string_view packed)
     return unpacked;
 }
 
-std::variant<CollectionBytes, ExchangeProblem> collectionBytes(std::string_view fileBytes)
+std::variant<CollectionBytes, ExchangeProblem> collectionBytes(const PackageLibraries& libraries,
+                                                               std::string_view fileBytes)
 {
     switch (importKindOf(fileBytes)) {
     case ImportKind::Package:
-        return collectionOfPackage(fileBytes);
+        return collectionOfPackage(libraries, fileBytes);
     case ImportKind::Collection:
         return CollectionBytes{"", std::string(fileBytes)};
     case ImportKind::PackedCollection: {
-        auto database = unpackZstd(fileBytes);
+        auto database = unpackZstd(libraries.zstd, fileBytes);
         if (auto* problem = std::get_if<ExchangeProblem>(&database)) return std::move(*problem);
         return CollectionBytes{"", std::move(std::get<std::string>(database))};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "material/exchange/exchange_table.hpp"
+#include "material/exchange/package_libraries.hpp"
 
 #include <cstdint>
 #include <string>
@@ -29,9 +30,11 @@ struct CollectionBytes {
     std::string entryName;
     std::string database;
 };
-std::variant<CollectionBytes, ExchangeProblem> collectionBytes(std::string_view fileBytes);
+std::variant<CollectionBytes, ExchangeProblem> collectionBytes(const PackageLibraries& libraries,
+                                                               std::string_view fileBytes);
 
 // A zstd stream unpacked within the limits above.
-std::variant<std::string, ExchangeProblem> unpackZstd(std::string_view packed);
+std::variant<std::string, ExchangeProblem> unpackZstd(const ZstdCalls& zstd,
+                                                      std::string_view packed);
 
 }  // namespace vek

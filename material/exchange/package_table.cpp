@@ -95,10 +95,14 @@ std::string namesOf(const std::vector<TypeCount>& types)
 std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view fileBytes,
                                                               std::string_view noteTypeName)
 {
-    auto unpacked = collectionBytes(fileBytes);
+    const auto libraries = PackageLibraries::load();
+    if (!libraries)
+        return ExchangeProblem{0, std::string("reading a package needs ") + packageLibraryNames +
+                                      ", not all of them installed"};
+    auto unpacked = collectionBytes(*libraries, fileBytes);
     if (auto* problem = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*problem);
     CollectionBytes& bytes = std::get<CollectionBytes>(unpacked);
-    auto read = readCollection(bytes.database);
+    auto read = readCollection(libraries->sqlite, bytes.database);
     if (auto* problem = std::get_if<ExchangeProblem>(&read)) return std::move(*problem);
     const Collection& collection = std::get<Collection>(read);
 

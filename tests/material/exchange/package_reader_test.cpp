@@ -268,7 +268,9 @@ TEST(PackageReader, TheSchemasOwnCodeNeverRuns)
         "CREATE TABLE log (x); CREATE TRIGGER t AFTER UPDATE ON notes BEGIN "
         "INSERT INTO log VALUES (1); END; CREATE VIEW v AS SELECT * FROM notes;");
     std::string copy = database;
-    auto read = readCollection(copy);
+    const auto libraries = PackageLibraries::load();
+    ASSERT_TRUE(libraries);
+    auto read = readCollection(libraries->sqlite, copy);
     ASSERT_TRUE(std::holds_alternative<Collection>(read));
     EXPECT_EQ(std::get<Collection>(read).notes.size(), 1u);
     EXPECT_EQ(copy, database);
