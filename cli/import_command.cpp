@@ -17,12 +17,16 @@ namespace vek {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--yes]\n"
-    "  Another trainer's UTF-8 text (fields by tabs, semicolons or commas) into units\n"
-    "  of 20 from FIRST-UNIT.\n"
+    "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--notetype NAME]\n"
+    "                  [--items FIRST-LAST] [--ipa keep] [--yes]\n"
+    "  Another trainer's UTF-8 text (fields by tabs, semicolons or commas), or its\n"
+    "  package (.apkg, .colpkg), into units of 20 from FIRST-UNIT.\n"
     "  FILE is a path from the current folder, or a full one.\n"
     "  --columns ORDER  a letter a column: f French, p phonetic, e English, n note,\n"
     "                   - skipped\n"
+    "  --notetype NAME  a package's notes of that type (else the type of most notes)\n"
+    "  --items F-L      items F to L of the list only, in its order\n"
+    "  --ipa keep       refuses IPA in the phonetic column instead of respelling it\n"
     "  -y, --yes        replaces unit files that exist\n";
 
 int badUsage(const ToolContext& tool, std::string_view why)
