@@ -188,8 +188,9 @@ std::variant<std::string, ExchangeProblem> unpackZstd(const ZstdCalls& calls,
     }
     const ZstdContext zstd(calls);
     if (zstd.context == nullptr) return refusal("the packed collection cannot be unpacked");
-    // A window larger than the default asks for more memory than a collection needs.
-    calls.dctxSetParameter(zstd.context, ZSTD_d_windowLogMax, 27);
+    // A frame may ask for a window of up to 2 GB, all of it allocated before a
+    // byte comes out; the trainer packs with a few megabytes.
+    calls.dctxSetParameter(zstd.context, ZSTD_d_windowLogMax, 24);
 
     const std::uint64_t limit = unpackLimit(packed.size());
     std::string unpacked;
