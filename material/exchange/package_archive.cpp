@@ -188,9 +188,9 @@ std::variant<std::string, ExchangeProblem> unpackZstd(const ZstdCalls& calls,
     }
     const ZstdContext zstd(calls);
     if (zstd.context == nullptr) return refusal("the packed collection cannot be unpacked");
-    // A frame may ask for a window of up to 2 GB, all of it allocated before a
-    // byte comes out; the trainer packs with a few megabytes.
-    calls.dctxSetParameter(zstd.context, ZSTD_d_windowLogMax, 24);
+    // A frame may ask for a window of up to 2 GB before a byte comes out; a
+    // frame that states its size has a window of that size, within the limit.
+    calls.dctxSetParameter(zstd.context, ZSTD_d_windowLogMax, 28);
 
     const std::uint64_t limit = unpackLimit(packed.size());
     std::string unpacked;
