@@ -110,16 +110,21 @@ std::optional<bool> tableExists(const SqliteCalls& sql, sqlite3* db, std::string
     return exists;
 }
 
+// A note type has a handful of fields; a note of megabytes of separators
+// would otherwise take gigabytes of empty strings.
+constexpr std::size_t maxFields = 256;
+
 std::vector<std::string> splitFields(const std::string& joined)
 {
     std::vector<std::string> fields;
     std::size_t start = 0;
-    for (;;) {
+    while (fields.size() < maxFields) {
         const std::size_t end = joined.find(fieldSeparator, start);
         fields.push_back(joined.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) return fields;
+        if (end == std::string::npos) break;
         start = end + 1;
     }
+    return fields;
 }
 
 // The names of the fields by their place, gaps and all filled in the order given.

@@ -276,6 +276,19 @@ TEST(PackageReader, TheSchemasOwnCodeNeverRuns)
     EXPECT_EQ(copy, database);
 }
 
+TEST(PackageReader, ANoteOfSeparatorsAloneHasNoMoreFieldsThanANoteTypeCould)
+{
+    std::string database = test::collectionDatabase(
+        11, {basic}, {{1, basic.id, {"oui", "yes" + std::string(1 << 20, '\x1F')}}});
+    const auto libraries = PackageLibraries::load();
+    ASSERT_TRUE(libraries);
+    auto read = readCollection(libraries->sqlite, database);
+    ASSERT_TRUE(std::holds_alternative<Collection>(read));
+    const auto& fields = std::get<Collection>(read).notes.at(0).fields;
+    EXPECT_EQ(fields.size(), 256u);
+    EXPECT_EQ(fields[1], "yes");
+}
+
 TEST(PackageReader, ASliceTakesItemsInTheDecksOrder)
 {
     std::vector<BuiltNote> notes;
