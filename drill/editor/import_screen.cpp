@@ -8,6 +8,7 @@
 #include "drill/state/escape_check.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
+#include "material/exchange/import_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/import_source.hpp"
 #include "material/exchange/reading_notes.hpp"
@@ -36,6 +37,13 @@ constexpr std::string_view filePrompt =
 constexpr std::string_view unitPrompt = "   Enter the First Unit Number (1 to 100)  ";
 constexpr std::string_view unitRefused = "   The first unit is a number from 1 to 100.";
 
+// A package of several note types, before the first unit: title on row 2, the
+// types from row 6, the prompt below.
+constexpr std::string_view typesLead = "   The package holds notes of ";
+constexpr std::string_view typesTail = " types; the items are the notes of one.";
+constexpr std::string_view typePrompt = "   Enter the Number of the Type, or ENTER for 1  ";
+constexpr std::string_view typeRefused = "   The type is one of the numbers above.";
+
 // The items as read: title on row 2, rows 4 to 18, the key and prompt below.
 constexpr std::string_view readLead = "   The first items as read from ";
 constexpr std::string_view lineLead = "   Line ";
@@ -48,6 +56,14 @@ constexpr std::string_view orderKey =
 constexpr std::string_view orderPromptLead = "   Enter the Column Order, or ENTER for ";
 constexpr std::string_view orderRefused =
     "   That is no order: a letter a column, French or English among them.";
+
+// A list longer than the units left: title on row 2, rows 4 and 5.
+constexpr std::string_view sliceLead = "   The list holds ";
+constexpr std::string_view sliceRow =
+    "   Take a slice: the items FIRST-LAST, counted in the list's order.";
+constexpr std::string_view slicePromptLead = "   Enter the Items to Take, or ENTER for 1-";
+constexpr std::string_view sliceRefused =
+    "   That is no slice: FIRST-LAST within the list, no more items than fit.";
 
 // The plan: title on row 2, the units from row 4, then the warnings.
 constexpr std::string_view planTitleLead = "IMPORT ";
@@ -86,6 +102,7 @@ constexpr int lastPlanRow = 21;
 constexpr int keyRow = 20;
 constexpr int promptRow = 23;
 constexpr std::size_t shownRecords = 3;
+constexpr std::size_t shownTypes = 14;
 constexpr std::size_t roleColumn = 14;
 constexpr std::size_t positionColumn = 25;
 constexpr std::size_t fieldColumn = 37;
@@ -123,6 +140,7 @@ struct ChosenList {
     std::string name;   // as typed, in UTF-8: a name in the folder or a path
     std::string shown;  // where it was read, "~/..." below the home
     ExchangeTable table;
+    std::vector<std::string> importNotes;  // a package's reading, the IPA respelled
 };
 
 // A name alone is shown as typed; a path as the whole path it stands for.
@@ -146,7 +164,7 @@ std::optional<ChosenList> askList(Console& console)
         const std::string name = fileNameFromTyped(typed);
         auto table = readImportTable(console.fileSystem(), name);
         if (auto* read = std::get_if<ExchangeTable>(&table))
-            return ChosenList{name, shownListName(console, name), std::move(*read)};
+            return ChosenList{name, shownListName(console, name), std::move(*read), {}};
         const ExchangeProblem& problem = std::get<ExchangeProblem>(table);
         std::string row = "   " + typed + ": ";
         if (problem.line > 0) row += "line " + std::to_string(problem.line) + ": ";
@@ -160,6 +178,77 @@ int askFirstUnit(Console& console)
         if (const auto typed = askBelow(console, unitPrompt))
             if (const auto number = firstUnitNumber(*typed)) return *number;
         console.printLine(unitRefused);
+    }
+}
+
+// The note type of a package with several, the one of most notes first: the
+// package read again for another. False when it can no longer be read.
+bool askNoteType(Console& console, ChosenList& list)
+{
+    const PackageReading reading = *list.table.package;
+    const std::size_t shown = std::min<std::size_t>(reading.noteTypes.size(), shownTypes);
+    bool refused = false;
+    for (;;) {
+        drawTitle(console, planTitle(list.shown));
+        console.locate(firstRow, 1);
+        console.printLine(std::string(typesLead) + std::to_string(reading.noteTypes.size()) +
+                          std::string(typesTail));
+        console.printLine();
+        for (std::size_t t = 0; t < shown; ++t) {
+            std::string row = "   " + std::to_string(t + 1);
+            row.resize(7, ' ');
+            const std::size_t notes = reading.noteTypeNotes[t];
+            console.printLine(cutToWidth(row + shownInCodePage(reading.noteTypes[t]) + "  (" +
+                                             std::to_string(notes) +
+                                             (notes == 1 ? " note)" : " notes)"),
+                                         rowWidth));
+        }
+        if (refused) {
+            console.printLine();
+            console.printLine(typeRefused);
+        }
+        console.locate(promptRow, 1);
+        const std::string typed = console.promptInput(typePrompt, /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return true;
+        const auto number = placeIndexFrom(typed);
+        refused = !number || *number >= shown;
+        if (refused) continue;
+        if (*number == 0) return true;
+        auto table = readImportTable(console.fileSystem(), list.name, reading.noteTypes[*number]);
+        if (auto* read = std::get_if<ExchangeTable>(&table)) {
+            list.table = std::move(*read);
+            return true;
+        }
+        showRefusal(console, list.shown, std::get<ExchangeProblem>(table));
+        return false;
+    }
+}
+
+// The slice of a list longer than the units from the first one hold.
+ItemSlice askSlice(Console& console, const ChosenList& list, std::size_t count, int firstUnit)
+{
+    const std::size_t fit = itemsThatFit(firstUnit);
+    bool refused = false;
+    for (;;) {
+        drawTitle(console, planTitle(list.shown));
+        console.locate(firstRow, 1);
+        console.printLine(std::string(sliceLead) + std::to_string(count) + " items; from unit " +
+                          std::to_string(firstUnit) + " to unit " + std::to_string(lastUnitNumber) +
+                          ", " + std::to_string(fit) + " fit.");
+        console.printLine(sliceRow);
+        if (refused) {
+            console.printLine();
+            console.printLine(sliceRefused);
+        }
+        console.locate(promptRow, 1);
+        const std::string typed = console.promptInput(
+            std::string(slicePromptLead) + std::to_string(fit) + "  ", /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return ItemSlice{1, fit};
+        const auto slice = itemSliceFrom(typed);
+        refused = !slice || slice->last > count || slice->last - slice->first + 1 > fit;
+        if (!refused) return *slice;
     }
 }
 
@@ -251,9 +340,11 @@ std::vector<std::string> warningRows(const ImportWarning& warning)
 
 // What the reader decided by itself, under a lead and a blank row; nothing
 // when the file's headers said it all.
-std::vector<std::string> noteRows(const ExchangeTable& table)
+std::vector<std::string> noteRows(const ChosenList& list)
 {
-    const std::vector<std::string> notes = readingNotes(table);
+    std::vector<std::string> notes = readingNotes(list.table);
+    for (const std::string& note : list.importNotes)
+        notes.push_back(shownInCodePage(note));
     if (notes.empty()) return {};
     std::vector<std::string> rows{"", std::string(notesLead)};
     for (const std::string& note : notes)
@@ -269,7 +360,7 @@ void drawPlan(Console& console, const ChosenList& list, const ImportPlan& plan)
 {
     drawTitle(console, planTitle(list.shown));
     console.locate(firstRow, 1);
-    const std::vector<std::string> notes = noteRows(list.table);
+    const std::vector<std::string> notes = noteRows(list);
     const bool completed = plan.units.back().itemCount < itemsPerUnit;
     const int warningRowsAtLeast = plan.warnings.empty() ? 0 : 2;
     const int roomForUnits = lastPlanRow - firstRow + 1 - static_cast<int>(notes.size()) -
@@ -422,8 +513,11 @@ void showWriteFailure(Console& console, std::string_view listName, const ImportF
 void runImportScreen(Console& console)
 {
     drawStartScreen(console, title, startRows);
-    const auto list = askList(console);
+    auto list = askList(console);
     if (!list) return;
+    if (list->table.package && list->table.package->noteTypes.size() > 1 &&
+        !askNoteType(console, *list))
+        return;
     const int firstUnit = askFirstUnit(console);
     // Nothing to put in order: say so at once.
     if (list->table.records.empty()) {
@@ -432,13 +526,20 @@ void runImportScreen(Console& console)
     }
 
     const ColumnOrder order = askOrder(console, *list);
-    const auto items = exchangeItems(list->table, order);
+    ImportChoices choices{order, false, std::nullopt};
+    auto items = importItems(list->table, choices);
+    if (const auto* read = std::get_if<ImportItems>(&items);
+        read && read->items.size() > itemsThatFit(firstUnit)) {
+        choices.slice = askSlice(console, *list, read->items.size(), firstUnit);
+        items = importItems(list->table, choices);
+    }
     if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
         showRefusal(console, list->shown, *problem);
         return;
     }
-    const auto planned =
-        planImport(console.fileSystem(), std::get<std::vector<ExchangeItem>>(items), firstUnit);
+    const ImportItems& read = std::get<ImportItems>(items);
+    list->importNotes = importNotes(list->table, read);
+    const auto planned = planImport(console.fileSystem(), read.items, firstUnit);
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
         showRefusal(console, list->shown, *problem);
         return;

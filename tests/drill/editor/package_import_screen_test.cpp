@@ -1,0 +1,121 @@
+#include "drill/editor/editor_fixture.hpp"
+#include "support/package_builder.hpp"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vek {
+namespace {
+
+using test::BuiltNote;
+using test::BuiltNoteType;
+using test::trimmedRow;
+
+const BuiltNoteType vocabulary{1700000000001,
+                               "Vocabulaire",
+                               {"Fran\xC3\xA7"
+                                "ais",
+                                "Anglais", "Prononciation"}};
+const BuiltNoteType basic{1700000000002, "Basic", {"Front", "Back"}};
+
+class PackageImportScreenTest : public test::EditorTest {
+  protected:
+    const VirtualScreen* promptShowing(std::string_view text) const
+    {
+        for (const VirtualScreen& screen : console.terminal.screensAtPrompts)
+            if (shows(screen, text)) return &screen;
+        return nullptr;
+    }
+
+    // The first lines of a unit file, CR LF each.
+    std::vector<std::string> unitLines(std::string_view name, std::size_t count) const
+    {
+        const std::string bytes = workDir.readFile(name);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < bytes.size() && lines.size() < count;) {
+            const std::size_t end = bytes.find("\r\n", at);
+            if (end == std::string::npos) break;
+            lines.push_back(bytes.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+
+    std::set<std::string> names() const
+    {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(workDir.path()))
+            found.insert(entry.path().filename().string());
+        return found;
+    }
+};
+
+TEST_F(PackageImportScreenTest, APackageOfTwoNoteTypesAsksForOneAndRespellsItsIpa)
+{
+    workDir.writeFile(
+        "french.apkg",
+        test::trainerPackage(
+            18, {vocabulary, basic},
+            {{2, vocabulary.id, {"la semaine", "the week", "[la s\xC9\x99m\xC9\x9Bn]"}},
+             {1,
+              vocabulary.id,
+              {"<b>bonjour</b> [sound:b.mp3]", "hello", "/b\xC9\x94\xCC\x83\xCA\x92u\xCA\x81/"}},
+             {3, basic.id, {"oui", "yes"}}}));
+    runEditor({"4", "french.apkg", "x2", "", "21", "", "y", "", ""});
+
+    const VirtualScreen* types = promptShowing("Enter the Number of the Type");
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(trimmedRow(*types, 4),
+              "   The package holds notes of 2 types; the items are the notes of one.");
+    EXPECT_EQ(trimmedRow(*types, 6), "   1   Vocabulaire  (2 notes)");
+    EXPECT_EQ(trimmedRow(*types, 7), "   2   Basic  (1 note)");
+    EXPECT_NE(promptShowing("The type is one of the numbers above."), nullptr);
+
+    const VirtualScreen* plan = promptShowing("Enter Y to import");
+    ASSERT_NE(plan, nullptr);
+    EXPECT_TRUE(shows(*plan, "read collection.anki21b: 2 notes of type \"Vocabulaire\""));
+    EXPECT_TRUE(shows(*plan, "1 sound or picture dropped"));
+    EXPECT_TRUE(shows(*plan, "2 phonetic lines respelled from IPA"));
+    // The same lines as `vek import french.apkg 21` writes.
+    EXPECT_EQ(unitLines("FR21.DAT", 6),
+              (std::vector<std::string>{"hello", "bonjour", "bo\xA4-zhUr", "the week", "la semaine",
+                                        "la suh-men"}));
+}
+
+TEST_F(PackageImportScreenTest, ADeckLargerThanTheUnitsLeftIsTakenInASlice)
+{
+    std::vector<BuiltNote> notes;
+    for (int n = 1; n <= 1700; ++n)
+        notes.push_back({n, basic.id, {"mot " + std::to_string(n), "word " + std::to_string(n)}});
+    workDir.writeFile("big.apkg", test::trainerPackage(11, {basic}, notes));
+    runEditor({"4", "big.apkg", "21", "", "1-1700", "1601-1700", "y", "", "", "", "", "", ""});
+
+    const VirtualScreen* slice = promptShowing("Enter the Items to Take, or ENTER for 1-1600");
+    ASSERT_NE(slice, nullptr);
+    EXPECT_EQ(trimmedRow(*slice, 4),
+              "   The list holds 1700 items; from unit 21 to unit 100, 1600 fit.");
+    const VirtualScreen* refused = promptShowing("That is no slice");
+    EXPECT_NE(refused, nullptr);
+    const VirtualScreen* plan = promptShowing("Enter Y to import");
+    ASSERT_NE(plan, nullptr);
+    EXPECT_TRUE(shows(*plan, "items 1601 to 1700 of 1700 taken"));
+    EXPECT_EQ(unitLines("FR21.DAT", 2)[1], "mot 1601");
+    EXPECT_EQ(unitLines("FR25.DAT", 59)[58], "mot 1700");
+}
+
+TEST_F(PackageImportScreenTest, ADamagedPackageGetsOneLineAndWritesNothing)
+{
+    std::string cut = test::trainerPackage(11, {basic}, {{1, basic.id, {"oui", "yes"}}});
+    cut.resize(cut.size() - 30);
+    workDir.writeFile("cut.apkg", cut);
+    const std::set<std::string> before = names();
+    runEditor({"4", "cut.apkg"});
+    EXPECT_TRUE(
+        shows(lastPrompt(), "   cut.apkg: the zip archive is damaged: it has no directory"));
+    EXPECT_EQ(names(), before);
+}
+
+}  // namespace
+}  // namespace vek
