@@ -259,6 +259,18 @@ TEST(PackageReader, DamagedAndHostilePackagesAreRefusedInOneLine)
     }
 }
 
+TEST(PackageReader, ASmallCollectionPackedTighterThanAHundredthIsRead)
+{
+    // Most of a small collection is empty pages, which pack to almost nothing.
+    const std::string database = test::collectionDatabase(
+        18, {french}, {{1, french.id, {"oui", "yes", "[wi]"}}},
+        "CREATE TABLE graves (x); INSERT INTO graves VALUES (zeroblob(900000))");
+    const std::string packed = test::zstdPacked(database);
+    ASSERT_GT(database.size(), 100 * packed.size());
+    const ExchangeTable table = tableOf(test::zipArchive({{"collection.anki21b", packed}}));
+    EXPECT_EQ(table.records.size(), 1u);
+}
+
 TEST(PackageReader, TheSchemasOwnCodeNeverRuns)
 {
     // A trigger that would write, a view over the notes and an index on a
