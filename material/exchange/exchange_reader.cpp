@@ -379,6 +379,10 @@ std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view b
             }
             field = fieldText(field, html);
         }
+        if (table.records.size() == maxExchangeRecords)
+            return ExchangeProblem{record.line, "the list holds more than " +
+                                                    std::to_string(maxExchangeRecords) +
+                                                    " items, more than an import takes"};
         table.records.push_back(std::move(record));
     }
 

@@ -17,4 +17,9 @@ std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view b
 // be no longer either.
 inline constexpr std::size_t maxExchangeLineLength = 64 * 1024;
 
+// The most items a list may hold: five large shared decks, and far more than
+// the units hold. A file of tiny lines would otherwise take up memory in the
+// hundreds of megabytes before it is refused as too long.
+inline constexpr std::size_t maxExchangeRecords = 100'000;
+
 }  // namespace vek

@@ -423,6 +423,23 @@ TEST(ExchangeReader, ManyJoinedItemsAreCounted)
     EXPECT_EQ(notes[4], "2 more items are each made of several lines");
 }
 
+// A file of tiny lines is refused at the first item beyond the most a list
+// holds, before it takes up memory by the hundred megabytes.
+TEST(ExchangeReader, AListOfMoreItemsThanAnImportTakesIsRefusedAtTheFirstOneBeyond)
+{
+    std::string bytes = "#separator:tab\n";
+    for (std::size_t item = 0; item < maxExchangeRecords; ++item)
+        bytes += "a\tb\n";
+    const auto full = readExchangeText(bytes);
+    ASSERT_TRUE(std::holds_alternative<ExchangeTable>(full));
+    EXPECT_EQ(std::get<ExchangeTable>(full).records.size(), maxExchangeRecords);
+
+    bytes += "\n# a comment and a blank line count as no item\nc\td\n";
+    const auto refused = readExchangeText(bytes);
+    ASSERT_TRUE(std::holds_alternative<ExchangeProblem>(refused));
+    EXPECT_EQ(std::get<ExchangeProblem>(refused).line, static_cast<int>(maxExchangeRecords) + 4);
+}
+
 TEST(ColumnOrder, ReadsOneLetterAColumn)
 {
     struct Case {
