@@ -11,7 +11,8 @@ vek_usage() {
     cat <<'EOF'
 usage: vek                      start the drill
        vek import FILE FIRST-UNIT [--columns ORDER] [--yes]
-                                units from another tool's text file
+                                units from another trainer's text file or
+                                package (vek import --help: every option)
        vek export UNIT|set N FILE [--yes]
                                 a unit, or every unit of a set, as text
        vek check                check every unit and title list
