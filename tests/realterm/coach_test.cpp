@@ -61,10 +61,7 @@ TEST(Coach, TurnedOnInTheEditorsMenuItExplainsAnAccentSlipAndMarksItsLetters)
     ASSERT_TRUE(session.waitForText(17, 29, "7 = COACH IS ON: TURN OFF"));
     session.type("M\r");
     ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-    session.type("1\r");
-    ASSERT_TRUE(session.waitForText(5, 27, "Veltoring French Structure"));
-    session.type("\r");
-    ASSERT_TRUE(session.waitForText(18, 31, "Select Unit by Number"));
+    ASSERT_TRUE(unitPromptFromMainMenu(session));
     session.type("3\r");
     ASSERT_TRUE(session.waitForText(11, 1, "the pupil"));
 

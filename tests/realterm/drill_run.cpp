@@ -134,7 +134,11 @@ bool reachEditorMenu(PtySession& session)
 
 bool reachUnitPrompt(PtySession& session)
 {
-    if (!reachMainMenu(session)) return false;
+    return reachMainMenu(session) && unitPromptFromMainMenu(session);
+}
+
+bool unitPromptFromMainMenu(PtySession& session)
+{
     session.type("1\r");
     if (!session.waitForText(5, 27, "Veltoring French Structure")) return false;
     session.type("\r");

@@ -38,6 +38,8 @@ bool reachEditorMenu(PtySession& session);
 // From the start of a fresh run to the unit prompt: ENTER at the title screen,
 // 1 at the menu, ENTER at the set-number prompt. False when a screen never came.
 bool reachUnitPrompt(PtySession& session);
+// The same from the main menu: 1, then ENTER at the set-number prompt.
+bool unitPromptFromMainMenu(PtySession& session);
 
 // FR1.DAT of twenty one-letter answers (none a letter the prompts take for a
 // command), the settings given, and a sound system with no device: the tones

@@ -61,10 +61,7 @@ TEST(EditorRoute, ANewUnitIsBuiltAndDrilledToTheScoreScreen)
     ASSERT_TRUE(session.waitForText(5, 29, "1 = EDIT A UNIT"));
     session.type("M\r");
     ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
-    session.type("1\r");
-    ASSERT_TRUE(session.waitForText(5, 27, "Veltoring French Structure"));
-    session.type("\r");
-    ASSERT_TRUE(session.waitForText(18, 31, "Select Unit by Number"));
+    ASSERT_TRUE(unitPromptFromMainMenu(session));
     session.type("4\r");
     for (int item = 1; item <= 20; ++item) {
         SCOPED_TRACE(item);
