@@ -11,6 +11,7 @@
 #include "material/exchange/import_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/import_source.hpp"
+#include "material/exchange/ipa_respelling.hpp"
 #include "material/exchange/reading_notes.hpp"
 #include "material/unit/title_list_file.hpp"
 
@@ -258,6 +259,14 @@ void padTo(std::string& row, std::size_t column)
     row.resize(std::max(column, row.size() + 1), ' ');
 }
 
+// A phonetic field in IPA shows as it will be stored: in the guide's letters.
+std::string shownField(std::string_view field, ColumnRole role)
+{
+    if (role == ColumnRole::Phonetic && looksLikeIpa(field))
+        if (const auto respelled = respelledIpa(field)) return shownInCodePage(*respelled);
+    return shownInCodePage(field);
+}
+
 // The rows of one record: each column the order uses, by its name and place.
 std::vector<std::string> recordRows(const ExchangeRecord& record, const ColumnOrder& order)
 {
@@ -271,7 +280,7 @@ std::vector<std::string> recordRows(const ExchangeRecord& record, const ColumnOr
         padTo(row, positionColumn);
         row += std::string(columnLead) + std::to_string(c + 1) + std::string(columnTail);
         padTo(row, fieldColumn);
-        rows.push_back(cutToWidth(row + shownInCodePage(record.fields[c]), rowWidth));
+        rows.push_back(cutToWidth(row + shownField(record.fields[c], order[c]), rowWidth));
     }
     if (rows.empty()) {
         std::string row = lead;

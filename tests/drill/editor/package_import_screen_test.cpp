@@ -73,6 +73,11 @@ TEST_F(PackageImportScreenTest, APackageOfTwoNoteTypesAsksForOneAndRespellsItsIp
     EXPECT_EQ(trimmedRow(*types, 7), "   2   Basic  (1 note)");
     EXPECT_NE(promptShowing("The type is one of the numbers above."), nullptr);
 
+    // The first items show their IPA as it will be stored.
+    const VirtualScreen* order = promptShowing("Enter the Column Order");
+    ASSERT_NE(order, nullptr);
+    EXPECT_TRUE(shows(*order, "phonetic   (column 3)  bo\xA4-zhUr")) << order->rowText(7);
+
     const VirtualScreen* plan = promptShowing("Enter Y to import");
     ASSERT_NE(plan, nullptr);
     EXPECT_TRUE(shows(*plan, "read collection.anki21b: 2 notes of type \"Vocabulaire\""));
