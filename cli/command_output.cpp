@@ -1,6 +1,7 @@
 #include "cli/command_output.hpp"
 
 #include "console/cp437.hpp"
+#include "material/progress/pass_log.hpp"
 
 namespace vek {
 
@@ -14,9 +15,11 @@ void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeP
     err << '\n';
 }
 
-std::string counted(std::size_t count, std::string_view thing)
+std::string unreadLinesNote(std::string_view command, std::size_t lines)
 {
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+    return std::string(command) + ": " + counted(lines, "line") + " of " +
+           std::string(passLogName) + " could not be read and " + (lines == 1 ? "was" : "were") +
+           " left out";
 }
 
 }  // namespace vek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/counted_text.hpp"
 #include "material/exchange/exchange_table.hpp"
 
 #include <ostream>
@@ -22,7 +23,8 @@ void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeP
 inline constexpr std::string_view writeFailureReason =
     "could not be written (a full or write-protected disk, or a read-only file)";
 
-// "1 item", "20 items".
-std::string counted(std::size_t count, std::string_view thing);
+// What a reading of the log passed over: "vek next: 2 lines of progress.tsv could
+// not be read and were left out".
+std::string unreadLinesNote(std::string_view command, std::size_t lines);
 
 }  // namespace vek

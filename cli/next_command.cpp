@@ -56,9 +56,7 @@ int runNextCommand(const std::vector<std::string>& arguments, const ToolContext&
         return exitRefused;
     }
     const std::size_t bad = progress.badLines;
-    if (bad > 0)
-        tool.err << "vek next: " << bad << " line" << (bad == 1 ? "" : "s") << " of " << passLogName
-                 << " could not be read and " << (bad == 1 ? "was" : "were") << " left out\n";
+    if (bad > 0) tool.err << unreadLinesNote("vek next", bad) << '\n';
 
     const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(std::time(nullptr)));
     if (schedule.entries.empty()) {

@@ -100,9 +100,7 @@ int runProgressCommand(const std::vector<std::string>& arguments, FileSystem& fi
     }
     if (progress.logUnreadable) err << "vek progress: " << logUnreadableNote << '\n';
     const std::size_t bad = progress.badLines;
-    if (bad > 0)
-        err << "vek progress: " << bad << " line" << (bad == 1 ? "" : "s") << " of " << passLogName
-            << " could not be read and " << (bad == 1 ? "was" : "were") << " left out\n";
+    if (bad > 0) err << unreadLinesNote("vek progress", bad) << '\n';
 
     const std::time_t moment = std::time(nullptr);
     const std::string now = localTimeText(moment);

@@ -1,6 +1,7 @@
 #include "material/exchange/import_items.hpp"
 
 #include "console/ascii.hpp"
+#include "material/counted_text.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/ipa_respelling.hpp"
 #include "material/exchange/package_table.hpp"
@@ -41,11 +42,6 @@ std::size_t respellIpa(ExchangeTable& table, const ColumnOrder& given)
         }
     }
     return respelled;
-}
-
-std::string counted(std::size_t count, std::string_view thing)
-{
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "material/exchange/package_table.hpp"
 
 #include "console/ascii.hpp"
+#include "material/counted_text.hpp"
 #include "material/exchange/collection_reader.hpp"
 #include "material/exchange/field_text.hpp"
 #include "material/exchange/package_archive.hpp"
@@ -178,9 +179,7 @@ std::vector<std::string> packageNotes(const PackageReading& reading)
     if (!others.empty()) types += "; other types: " + others;
     notes.push_back("read " + from + ": " + std::to_string(reading.notesRead) + " " + types);
     const auto skipped = [&](std::size_t count, std::string_view why) {
-        if (count > 0)
-            notes.push_back(std::to_string(count) + (count == 1 ? " note" : " notes") +
-                            " skipped: " + std::string(why));
+        if (count > 0) notes.push_back(counted(count, "note") + " skipped: " + std::string(why));
     };
     skipped(reading.cloze, "cloze deletions");
     skipped(reading.empty, "empty");
