@@ -3,10 +3,12 @@
 #include "console/ascii.hpp"
 #include "console/full_path.hpp"
 #include "console/name_lookup.hpp"
+#include "console/numbers.hpp"
 #include "material/progress/pass_log.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vek {
 
@@ -29,6 +31,12 @@ std::string unitFileName(std::string_view unitText)
 std::string titleListFileName(std::string_view setText)
 {
     return "set" + std::string(setText) + ".FRN";
+}
+
+bool isUnitNumberText(std::string_view unitText)
+{
+    const float value = numericValueOrInfinity(unitText);
+    return value >= 1 && !std::isinf(value);
 }
 
 bool isDrillFileName(std::string_view nameOrPath)

@@ -10,6 +10,10 @@ namespace vek {
 std::string unitFileName(std::string_view unitText);
 std::string titleListFileName(std::string_view setText);
 
+// Whether the learner can type the text for a unit: a number of 1 or more,
+// within single precision, as the drill's unit prompt takes it.
+bool isUnitNumberText(std::string_view unitText);
+
 // The switch file of the extras, beside Vek.dat.
 inline constexpr std::string_view coachFileName = "Coach.dat";
 

@@ -6,6 +6,7 @@
 #include "console/numbers.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/escape_check.hpp"
+#include "material/file_names.hpp"
 #include "material/unit/unit_item.hpp"
 
 #include <algorithm>
@@ -182,13 +183,12 @@ std::optional<std::string> askNumberText(Console& console, DrillState& state,
         makeRoom(console, numberAttemptRows, redraw);
         const auto typed = askBelow(console, prompt);
         if (!typed) return std::nullopt;
-        const float value = numericValueOrInfinity(*typed);
-        if (value < 1 || std::isinf(value)) continue;
-        state.typedNumber = value;
+        if (!isUnitNumberText(*typed)) continue;
+        state.typedNumber = numericValue(*typed);
         if (isUsableName(fileNameOf(*typed))) return typed;
         console.printLine();
         console.printText(numberLead);
-        console.printNumber(value, /*endLine=*/false);
+        console.printNumber(state.typedNumber, /*endLine=*/false);
         console.printLine(numberTail);
     }
 }

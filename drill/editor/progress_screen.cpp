@@ -5,6 +5,7 @@
 #include "drill/state/escape_check.hpp"
 #include "drill/state/paged_list.hpp"
 #include "drill/state/review_request.hpp"
+#include "material/file_names.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/progress_folder.hpp"
 #include "material/progress/progress_table.hpp"

@@ -2,6 +2,7 @@
 
 #include "console/ascii.hpp"
 #include "console/numbers.hpp"
+#include "material/file_names.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -41,12 +42,6 @@ std::vector<PassDirection> UnitProgress::directionsDrilled() const
     for (const auto direction : {PassDirection::EnglishToFrench, PassDirection::FrenchToEnglish})
         if (in(direction).passes() > 0) drilled.push_back(direction);
     return drilled;
-}
-
-bool isUnitNumberText(std::string_view unitText)
-{
-    const float value = numericValueOrInfinity(unitText);
-    return value >= 1 && !std::isinf(value);
 }
 
 std::optional<std::string> unitTextOf(std::string_view fileName)

@@ -35,10 +35,6 @@ struct UnitProgress {
     std::vector<PassDirection> directionsDrilled() const;
 };
 
-// Whether the learner can type the text for a unit: a number of 1 or more,
-// within single precision, as the drill's unit prompt takes it.
-bool isUnitNumberText(std::string_view unitText);
-
 // The unit text of a unit file name, FR<text>.DAT in any letter case.
 std::optional<std::string> unitTextOf(std::string_view fileName);
 

@@ -1,3 +1,4 @@
+#include "material/file_names.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/progress_table.hpp"
 #include "material/progress/schedule.hpp"
