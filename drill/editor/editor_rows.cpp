@@ -10,7 +10,6 @@
 #include "material/unit/unit_item.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vek {
 

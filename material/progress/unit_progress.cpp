@@ -5,7 +5,6 @@
 #include "material/file_names.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace vek {
