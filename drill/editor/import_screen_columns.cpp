@@ -1,0 +1,112 @@
+#include "drill/editor/import_screen_columns.hpp"
+
+#include "console/console.hpp"
+#include "drill/editor/editor_rows.hpp"
+#include "drill/state/escape_check.hpp"
+#include "material/exchange/exchange_items.hpp"
+#include "material/exchange/ipa_respelling.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+namespace {
+
+// Title on row 2, rows 4 to 18, the key and prompt below.
+constexpr std::string_view readLead = "   The first items as read from ";
+constexpr std::string_view lineLead = "   Line ";
+constexpr std::string_view roleNames[] = {"French", "phonetic", "English", "note"};
+constexpr std::string_view columnLead = "(column ";
+constexpr std::string_view columnTail = ")";
+constexpr std::string_view nothingUsed = "nothing in the columns used: left out";
+constexpr std::string_view orderKey =
+    "   One letter a column: f French, p phonetic, e English, n note, - skipped.";
+constexpr std::string_view orderPromptLead = "   Enter the Column Order, or ENTER for ";
+constexpr std::string_view orderRefused =
+    "   That is no order: a letter a column, French or English among them.";
+
+constexpr int keyRow = 20;
+constexpr std::size_t shownRecords = 3;
+constexpr std::size_t roleColumn = 14;
+constexpr std::size_t positionColumn = 25;
+constexpr std::size_t fieldColumn = 37;
+
+// The row padded to the column, or by a blank where it reaches it already.
+void padTo(std::string& row, std::size_t column)
+{
+    row.resize(std::max(column, row.size() + 1), ' ');
+}
+
+// A phonetic field in IPA shows as it will be stored: in the guide's letters.
+std::string shownField(std::string_view field, ColumnRole role)
+{
+    if (role == ColumnRole::Phonetic && looksLikeIpa(field))
+        if (const auto respelled = respelledIpa(field)) return shownInCodePage(*respelled);
+    return shownInCodePage(field);
+}
+
+// The rows of one record: each column the order uses, by its name and place.
+std::vector<std::string> recordRows(const ExchangeRecord& record, const ColumnOrder& order)
+{
+    const std::string lead = std::string(lineLead) + std::to_string(record.line);
+    std::vector<std::string> rows;
+    for (std::size_t c = 0; c < order.size() && c < record.fields.size(); ++c) {
+        if (order[c] == ColumnRole::Skipped) continue;
+        std::string row = rows.empty() ? lead : std::string();
+        padTo(row, roleColumn);
+        row += roleNames[static_cast<std::size_t>(order[c])];
+        padTo(row, positionColumn);
+        row += std::string(columnLead) + std::to_string(c + 1) + std::string(columnTail);
+        padTo(row, fieldColumn);
+        rows.push_back(cutToWidth(row + shownField(record.fields[c], order[c]), importRowWidth));
+    }
+    if (rows.empty()) {
+        std::string row = lead;
+        padTo(row, roleColumn);
+        rows.push_back(row + std::string(nothingUsed));
+    }
+    return rows;
+}
+
+// The first records as the order reads them, as many as fit above the key.
+void drawRecords(Console& console, const ChosenList& list, const ColumnOrder& order)
+{
+    drawTitle(console, planTitle(list.shown));
+    console.locate(importFirstRow, 1);
+    printWrapped(console, std::string(readLead) + shownInCodePage(list.shown) + ":");
+    const std::size_t records = std::min(shownRecords, list.table.records.size());
+    for (std::size_t r = 0; r < records; ++r) {
+        const std::vector<std::string> rows = recordRows(list.table.records[r], order);
+        if (console.screen().cursorRow() + static_cast<int>(rows.size()) >= keyRow) break;
+        console.printLine();
+        for (const std::string& row : rows)
+            console.printLine(row);
+    }
+}
+
+}  // namespace
+
+ColumnOrder askOrder(Console& console, const ChosenList& list)
+{
+    ColumnOrder order = defaultColumnOrder(list.table);
+    bool refused = false;
+    for (;;) {
+        drawRecords(console, list, order);
+        console.locate(keyRow, 1);
+        console.printLine(orderKey);
+        if (refused) console.printLine(orderRefused);
+        console.locate(importPromptRow, 1);
+        const std::string prompt = std::string(orderPromptLead) + columnOrderText(order) + "  ";
+        const std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
+        EscapeCheck(console, typed);
+        if (typed.empty()) return order;
+        const auto typedOrder = columnOrderFrom(typed);
+        refused = !typedOrder;
+        if (typedOrder) order = *typedOrder;
+    }
+}
+
+}  // namespace vek
