@@ -145,42 +145,61 @@ bool isConsonant(IpaKind kind)
     return kind == K::Obstruent || kind == K::Nasal || kind == K::Liquid || kind == K::Glide;
 }
 
-// Where the syllable of the vowel after consonants [first, last) starts.
+// Two consonants open a syllable together only as a stop or f/v before l or r
+// ("bl", "tr", "fr"); "zh-r" parts, as in boulangerie.
+bool opensBeforeLiquid(std::string_view guide)
+{
+    constexpr std::array<std::string_view, 8> openers = {"p", "b", "t", "d", "k", "g", "f", "v"};
+    return std::find(openers.begin(), openers.end(), guide) != openers.end();
+}
+
+// Where the syllable of the vowel after the consonants starts: the last
+// consonant, with a glide the one before it ("dw", "ly"), and a liquid the
+// stop or f/v before it ("kr", "pl").
 std::size_t onsetStart(const std::vector<Sound>& word, const std::vector<std::size_t>& consonants)
 {
     std::size_t start = consonants.size() - 1;
     const auto kindAt = [&](std::size_t i) { return word[consonants[i]].kind; };
     if (kindAt(start) == K::Glide && start > 0 && kindAt(start - 1) != K::Glide) --start;
-    if (kindAt(start) == K::Liquid && start > 0 && kindAt(start - 1) == K::Obstruent) --start;
+    if (kindAt(start) == K::Liquid && start > 0 && kindAt(start - 1) == K::Obstruent &&
+        opensBeforeLiquid(word[consonants[start - 1]].guide))
+        --start;
     return consonants[start];
+}
+
+// The break between two vowels. A mark of the transcription is a hint: it is
+// followed where it leaves the next syllable at least one consonant and no
+// more than French lets a syllable open with; a mark right before the vowel
+// (as a speech engine puts its stress marks) leaves the rule to decide.
+std::size_t breakBefore(const std::vector<Sound>& word, const std::vector<std::size_t>& consonants,
+                        const std::vector<std::size_t>& marks, std::size_t vowel)
+{
+    if (consonants.empty()) return vowel;
+    const std::size_t ruled = onsetStart(word, consonants);
+    const auto onsetAfter = [&](std::size_t at) {
+        return std::count_if(consonants.begin(), consonants.end(),
+                             [at](std::size_t c) { return c > at; });
+    };
+    const auto longest = onsetAfter(ruled - 1);
+    for (const std::size_t mark : marks)
+        if (const auto onset = onsetAfter(mark); onset >= 1 && onset <= longest) return mark;
+    return ruled;
 }
 
 std::string spelledWord(const std::vector<Sound>& word)
 {
     std::vector<bool> hyphenBefore(word.size(), false);
-    const bool marked =
-        std::any_of(word.begin(), word.end(), [](const Sound& s) { return s.kind == K::Break; });
-    std::size_t firstSound = word.size();
-    std::size_t lastSound = 0;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (word[i].kind != K::Break && word[i].kind != K::Kept) {
-            firstSound = std::min(firstSound, i);
-            lastSound = i;
-        }
-    if (marked) {
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (word[i].kind == K::Break && i > firstSound && i < lastSound) hyphenBefore[i] = true;
-    } else {
-        std::optional<std::size_t> previousVowel;
-        std::vector<std::size_t> consonants;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            if (isConsonant(word[i].kind)) consonants.push_back(i);
-            if (word[i].kind != K::Vowel) continue;
-            if (previousVowel)
-                hyphenBefore[consonants.empty() ? i : onsetStart(word, consonants)] = true;
-            previousVowel = i;
-            consonants.clear();
-        }
+    std::optional<std::size_t> previousVowel;
+    std::vector<std::size_t> consonants;
+    std::vector<std::size_t> marks;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (isConsonant(word[i].kind)) consonants.push_back(i);
+        if (word[i].kind == K::Break && previousVowel) marks.push_back(i);
+        if (word[i].kind != K::Vowel) continue;
+        if (previousVowel) hyphenBefore[breakBefore(word, consonants, marks, i)] = true;
+        previousVowel = i;
+        consonants.clear();
+        marks.clear();
     }
     std::string spelled;
     bool pendingHyphen = false;

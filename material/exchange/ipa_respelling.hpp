@@ -38,11 +38,13 @@ std::span<const IpaSymbol> ipaTable();
 // or square brackets.
 bool looksLikeIpa(std::string_view utf8);
 
-// The field in the guide's letters, syllables joined by hyphens where the
-// IPA marks them, else where French syllables part (one consonant goes to
-// the next syllable, two are split unless they are a consonant and a liquid
-// or glide that start one together; two vowels in a row part). Nothing when
-// a symbol is not in the table.
+// The field in the guide's letters, syllables joined by hyphens where French
+// syllables part: one consonant goes to the next syllable, two are split
+// unless they are a stop or f/v before l or r, or a consonant before a glide,
+// and two vowels in a row part. The IPA's syllable and stress marks are
+// hints: followed where they leave the next syllable an onset French allows,
+// passed over where they stand right before the vowel. Nothing when a symbol
+// is not in the table.
 std::optional<std::string> respelledIpa(std::string_view utf8);
 
 }  // namespace vek

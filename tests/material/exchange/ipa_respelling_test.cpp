@@ -118,6 +118,15 @@ constexpr Respelling words[] = {
      "ah\xC3\xB1-fah\xC3\xB1"},  // enfant
     {"pa\xCB\x90t", "pat"},      // pâte, long a
     {"ta\xC9\xA1zi", "tag-zE"},
+    // Marks are hints: the rule still parts what they leave whole.
+    {"/\xC9\x9Bksky\xCB\x88ze/", "eks-kE0-zA"},  // excusez
+    // Only a stop or f/v opens a syllable before a liquid.
+    {"bul\xC9\x91\xCC\x83\xCA\x92\xCA\x81i", "bU-lah\xC3\xB1zh-rE"},  // boulangerie
+    {"t\xCA\x81wa", "trwa"},                                          // trois
+    {"/\xC9\x91\xCC\x83tr\xC9\x99/", "ah\xC3\xB1-truh"},              // entre
+    // A speech engine's stress mark right before the vowel parts nothing.
+    {"b\xC9\x94\xCC\x83\xCA\x92\xCB\x88u\xCB\x90\xCA\x81", "bo\xC3\xB1-zhUr"},
+    {"\xCB\x88pa\xCA\x81l\xC9\x99", "par-luh"},  // parle: no mark inside
     {"/\xCA\x83"
      "at/, /\xCA\x83"
      "a/",
