@@ -447,7 +447,8 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
 // needs no program is answered before anything is built.
 TEST(SourceStartCommand, AnswersAndRefusesBeforeBuilding)
 {
-    const fs::path command = fs::path(__FILE__).parent_path().parent_path().parent_path() / "vek";
+    // Not from __FILE__: a compiler cache may make that path relative.
+    const fs::path command = fs::path(VEK_SOURCE_DIR) / "vek";
     ASSERT_TRUE(fs::exists(command)) << command;
     const TempDir workDir;
     const TempDir home;

@@ -1,6 +1,7 @@
 #include "realterm/pty_session.hpp"
 
 #include "console/cp437.hpp"
+#include "support/scratch_folder.hpp"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +79,7 @@ void redirect(const std::optional<std::filesystem::path>& file, int target, int 
 
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vek-realterm-XXXXXX").string();
+    std::string pattern = (test::scratchRoot() / "vek-realterm-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) fail("mkdtemp");
     path_ = pattern;
 }

@@ -19,7 +19,7 @@ namespace vek::realterm {
 
 using namespace std::chrono_literals;
 
-// A fresh directory under /tmp, removed with everything in it.
+// A fresh scratch directory, removed with everything in it.
 class TempDir {
   public:
     TempDir();

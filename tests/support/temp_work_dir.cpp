@@ -1,5 +1,7 @@
 #include "support/temp_work_dir.hpp"
 
+#include "support/scratch_folder.hpp"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -10,7 +12,7 @@ namespace vek {
 
 TempWorkDir::TempWorkDir() : previous_(std::filesystem::current_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vek-test-XXXXXX").string();
+    std::string pattern = (test::scratchRoot() / "vek-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary directory");
     path_ = pattern;
     std::filesystem::current_path(path_);

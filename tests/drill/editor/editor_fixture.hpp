@@ -3,6 +3,7 @@
 #include "drill/frame/run_drill.hpp"
 #include "drill/lesson/lesson_fixture.hpp"
 #include "drill/state/drill_state.hpp"
+#include "support/scratch_folder.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,7 +79,7 @@ class OutsideHome {
   private:
     static std::filesystem::path madeFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vek-home-XXXXXX").string();
+        std::string pattern = (scratchRoot() / "vek-home-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a home folder");
         return pattern;
     }
