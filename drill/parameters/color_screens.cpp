@@ -6,6 +6,7 @@
 #include "drill/state/settings_record.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -63,7 +64,9 @@ PrintColorChoice askPrintColor(Console& console, SettingsRecord& settings)
             settings.background = 0;
             return PrintColorChoice::WhiteOnBlack;
         }
-        settings.foreground = numericValue(typed);
+        const float typedValue = numericValueOrInfinity(typed);
+        if (std::isinf(typedValue)) continue;  // a number beyond any colour: asked again
+        settings.foreground = typedValue;
         if (settings.foreground >= 0 && settings.foreground <= 7) return PrintColorChoice::Chosen;
     }
 }
@@ -78,7 +81,9 @@ void askContrastColor(Console& console, SettingsRecord& settings)
             console.printLine(row);
         const std::string typed = console.promptInput(contrastPrompt, /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
-        settings.background = numericValue(typed);
+        const float typedValue = numericValueOrInfinity(typed);
+        if (std::isinf(typedValue)) continue;
+        settings.background = typedValue;
         if (settings.background >= 1 && settings.background <= 3) break;
     }
     // The numbers as typed: 1.2 on 1 is no clash, although both show as 1.
@@ -87,7 +92,10 @@ void askContrastColor(Console& console, SettingsRecord& settings)
         const std::string typed = console.promptInput(differentPrompt, /*withQuestionMark=*/false);
         console.printLine();
         EscapeCheck(console, typed);
-        settings.background = numericValue(typed);
+        const float typedValue = numericValueOrInfinity(typed);
+        // No colour is that far out; the next row asks again.
+        if (std::isinf(typedValue)) continue;
+        settings.background = typedValue;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "console/numbers.hpp"
 #include "drill/state/escape_check.hpp"
 
+#include <cmath>
 #include <string>
 
 namespace vek {
@@ -21,7 +22,11 @@ void askControlNumber(Console& console, const ControlNumberScreen& screen, float
             console.printLine(line);
         const std::string typed = console.promptInput(screen.prompt, /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
-        value = numericValue(typed);
+        const float typedValue = numericValueOrInfinity(typed);
+        // Beyond single precision: asked again, the number kept, since an
+        // infinite flash time would hold every reward for ever.
+        if (std::isinf(typedValue)) continue;
+        value = typedValue;
         if (value >= screen.lowest && value <= screen.highest) return;
     }
 }

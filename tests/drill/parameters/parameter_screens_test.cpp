@@ -497,23 +497,42 @@ TEST_F(ParametersFromTheMenuTest, AColorTheScreenCannotShowGivesTheBadDataScreen
     }
 }
 
-TEST_F(ParametersFromTheMenuTest, ANumberBeyondSinglePrecisionGivesTheBadDataScreen)
+TEST_F(ParametersFromTheMenuTest, ANumberBeyondSinglePrecisionShowsTheScreenAgain)
 {
-    // The screen where 1e400 is typed, after the lines that lead there.
-    const std::vector<std::vector<std::string_view>> visits = {
-        {"1e400"}, {"1", "1e400"}, {"1", "1", "1e400"}, {"", "-1e39"}, {"", "50", "1e400"}};
-    for (const auto& lines : visits) {
-        SCOPED_TRACE(lines.size());
+    const Rows oopsAgain = {{17, oopsRow}, {18, trimmed(differentPrompt + "M")}};
+    struct Case {
+        std::vector<std::string_view> lines;  // after the menu's 4; the last is too large
+        Rows again;                           // the screen where M is typed next
+        bool wholeScreen = true;              // or these rows of it
+    };
+    const Case cases[] = {
+        {{"1e39"}, printColorScreen("M")},
+        {{"1", "1e400"}, contrastScreen("M")},
+        {{"1", "1", "1e39"}, oopsAgain, false},
+        {{"", "-1e39"}, flashTimeScreen(" 50", "M")},
+        {{"", "1e39"}, flashTimeScreen(" 50", "M")},
+        {{"", "50", "1e400"}, musicSpeedScreen(" 33", "M")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lines.back()) + " at line " + std::to_string(c.lines.size()));
         test::TestConsole fresh;
         DrillState freshState;
         writeSettings("7,0,50,33,\"E\"\r\n");
         fresh.typeLines({"", "4"});
-        for (const auto line : lines)
+        for (const auto line : c.lines)
             fresh.typeLines({line});
-        fresh.typeLines({"", "x"});
+        fresh.typeLines({"M", "x"});
         EXPECT_EQ(runDrill(fresh, freshState), 0);
-        const VirtualScreen& after = fresh.screenAtEnter(2 + lines.size());
-        EXPECT_EQ(after.rowText(10).substr(42, 22), "Suspect Bad Data File.");
+        const VirtualScreen& again = fresh.screenAtEnter(2 + c.lines.size());
+        if (c.wholeScreen) {
+            expectScreen(again, c.again);
+        } else {
+            for (const auto& [row, text] : c.again)
+                EXPECT_EQ(trimmed(again.rowText(row)), text) << row;
+        }
+        // No infinity is kept, where a flash time of it would never end.
+        EXPECT_EQ(freshState.settings.flashTime, 50);
+        EXPECT_EQ(freshState.settings.musicSpeed, 33);
         EXPECT_EQ(workDir.readFile("Vek.dat"), "7,0,50,33,\"E\"\r\n");
     }
 }
