@@ -42,7 +42,10 @@ AlsaSpeaker::~AlsaSpeaker()
 
 void AlsaSpeaker::play(float frequency, float ticks)
 {
-    if (output_ == Output::Idle) output_ = startDevice() ? Output::Device : Output::Silent;
+    if (output_ == Output::Idle) output_ = startDevice() ? Output::Device : Output::PassedOver;
+    // No one would hear it: an unchanged screen for the length of a melody
+    // only keeps the learner waiting.
+    if (output_ == Output::PassedOver) return;
     if (output_ == Output::Silent) {
         silence_.play(frequency, ticks);
         return;

@@ -14,7 +14,8 @@ namespace vek {
 // Tones as a square wave on the sound device. The device is opened at the first
 // tone of a melody, never before (most runs play no melody at all), and kept
 // for the next one; a melody is written back to back and drained at its end.
-// Without a device, or when it fails, a melody goes on silently and on time.
+// A melody whose device cannot be opened is passed over at once; one whose
+// device fails while it plays goes on silently and on time.
 class AlsaSpeaker : public Speaker {
   public:
     AlsaSpeaker();
@@ -27,7 +28,7 @@ class AlsaSpeaker : public Speaker {
     void finish() override;
 
   private:
-    enum class Output { Idle, Device, Silent };
+    enum class Output { Idle, Device, Silent, PassedOver };
     enum class Outcome { Done, Stopped, Lost };
 
     bool startDevice();

@@ -202,7 +202,23 @@ TEST(AlsaSpeaker, FaultsWhileWritingAreRecoveredAndEveryFrameArrives)
     }
 }
 
-TEST(AlsaSpeaker, WithoutADeviceAMelodyIsSilentAndTakesItsTime)
+// Ten times the short melody: 6.6 s that a melody without a device must not take.
+std::vector<Tone> longMelody()
+{
+    std::vector<Tone> tones;
+    for (int i = 0; i < 10; ++i)
+        tones.insert(tones.end(), shortMelody.begin(), shortMelody.end());
+    return tones;
+}
+
+void expectPassedOver(Speaker& speaker)
+{
+    const auto start = std::chrono::steady_clock::now();
+    playAll(speaker, longMelody());
+    EXPECT_LT(secondsSince(start), 1.0);
+}
+
+TEST(AlsaSpeaker, WithoutADeviceAMelodyIsPassedOverAtOnce)
 {
     struct Case {
         const char* name;
@@ -220,12 +236,7 @@ TEST(AlsaSpeaker, WithoutADeviceAMelodyIsSilentAndTakesItsTime)
         script.openResult = c.openResult;
         script.parametersResult = c.parametersResult;
         AlsaSpeaker speaker(std::make_unique<ScriptedPcm>(script));
-        const auto start = std::chrono::steady_clock::now();
-        playAll(speaker, shortMelody);
-        const double elapsed = secondsSince(start);
-        const double nominal = shortMelodyTicks / ticksPerSecond;
-        EXPECT_GE(elapsed, nominal - 0.001);
-        EXPECT_LT(elapsed, nominal + 1.0);
+        expectPassedOver(speaker);
         EXPECT_EQ(script.calls, c.calls);
         // The next melody looks for the device again: it may have come back.
         script.openResult = 0;
@@ -421,32 +432,24 @@ class StderrCapture {
     int saved_;
 };
 
-TEST_F(AlsaFileDeviceTest, WithNoDefaultDeviceTheToneTakesItsTimeAndNothingIsPrinted)
+TEST_F(AlsaFileDeviceTest, WithNoDefaultDeviceTheMelodyIsPassedOverAndNothingIsPrinted)
 {
     useConfig("no-default.conf", "pcm.somethingElse { type null }\n");
-    const auto start = std::chrono::steady_clock::now();
     {
         StderrCapture capture((workDir.path() / "stderr.txt").string());
         AlsaSpeaker speaker;
-        playAll(speaker, shortMelody);
+        expectPassedOver(speaker);
     }
-    const double elapsed = secondsSince(start);
-    EXPECT_GE(elapsed, shortMelodyTicks / ticksPerSecond - 0.001);
-    EXPECT_LT(elapsed, shortMelodyTicks / ticksPerSecond + 1.0);
     EXPECT_EQ(workDir.readFile("stderr.txt"), "");
 }
 
-TEST(AlsaPcm, WithoutTheSoundLibraryEveryOpenFailsAndAMelodyIsSilentAndOnTime)
+TEST(AlsaPcm, WithoutTheSoundLibraryEveryOpenFailsAndAMelodyIsPassedOver)
 {
     auto device = std::make_unique<AlsaPcm>("libasound-not-installed.so.2");
     EXPECT_EQ(device->open(), -ENOENT);
     EXPECT_EQ(device->write(std::vector<std::int16_t>(8)), -EBADFD);
     AlsaSpeaker speaker(std::move(device));
-    const auto start = std::chrono::steady_clock::now();
-    playAll(speaker, shortMelody);
-    const double elapsed = secondsSince(start);
-    EXPECT_GE(elapsed, shortMelodyTicks / ticksPerSecond - 0.001);
-    EXPECT_LT(elapsed, shortMelodyTicks / ticksPerSecond + 1.0);
+    expectPassedOver(speaker);
 }
 
 }  // namespace

@@ -163,7 +163,14 @@ void prepareForASerenade(DrillRun& run, std::string_view settings)
     for (std::size_t item = 0; item < serenadeAnswers.size(); ++item)
         unit += serenadeQuestion(item) + "\r\n" + serenadeAnswers[item] + "\r\np\r\n";
     run.writeFile("FR1.DAT", unit);
-    run.writeFile("asound.conf", "pcm.quiet { type null }\n");
+    // A device that opens and then fails at its first full buffer: a melody
+    // without a device at all would be passed over before anyone saw it play.
+    run.writeFile("asound.conf", "pcm.!default {\n"
+                                 "    type file\n"
+                                 "    slave.pcm { type null }\n"
+                                 "    file \"/dev/full\"\n"
+                                 "    format \"raw\"\n"
+                                 "}\n");
     run.launch.environment.push_back(
         {"ALSA_CONFIG_PATH", (run.workDir.path() / "asound.conf").string()});
 }
@@ -181,15 +188,19 @@ bool answerEveryItemToTheSerenade(PtySession& session)
     return session.waitForText(10, 16, "Il y a une s\xc3\xa9r\xc3\xa9nade");
 }
 
-bool startTheMelody(PtySession& session)
+bool reachMelodyOffer(PtySession& session)
 {
     session.type("\r");
-    if (!session.waitForText(
-            16, 1,
-            "               Bon!  Votre progr\xc3\xa9s vous gagne une s\xc3\xa9r\xc3\xa9nade") ||
-        !session.waitForText(
-            18, 1, "               Press ENTER to Continue or Enter S to Skip the music  ? "))
-        return false;
+    return session.waitForText(
+               16, 1,
+               "               Bon!  Votre progr\xc3\xa9s vous gagne une s\xc3\xa9r\xc3\xa9nade") &&
+           session.waitForText(
+               18, 1, "               Press ENTER to Continue or Enter S to Skip the music  ? ");
+}
+
+bool startTheMelody(PtySession& session)
+{
+    if (!reachMelodyOffer(session)) return false;
     const std::size_t takenBefore = session.bytesTakenIn();
     session.type("\r");
     return session.waitUntil(

@@ -42,12 +42,14 @@ bool reachUnitPrompt(PtySession& session);
 bool unitPromptFromMainMenu(PtySession& session);
 
 // FR1.DAT of twenty one-letter answers (none a letter the prompts take for a
-// command), the settings given, and a sound system with no device: the tones
-// keep their time by sleeping.
+// command), the settings given, and a sound device that fails after its first
+// frames: the rest of the melody keeps its time by sleeping.
 void prepareForASerenade(DrillRun& run, std::string_view settings = "7,0,0,33,\"E\"\r\n");
 // From the unit prompt: unit 1 answered right throughout, up to the score that
 // wins the serenade. False when a screen never came.
 bool answerEveryItemToTheSerenade(PtySession& session);
+// From that score to the prompt that offers to skip the music: ENTER.
+bool reachMelodyOffer(PtySession& session);
 // From that score to the first tone: ENTER, then ENTER at the prompt that offers
 // to skip the music; true once the melody has begun.
 bool startTheMelody(PtySession& session);

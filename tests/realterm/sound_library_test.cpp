@@ -51,8 +51,8 @@ TEST(SoundLibrary, IsLoadedOnlyWhenTheFirstMelodyStarts)
 }
 
 // The library hidden in a mount namespace of this test's own, as on a machine
-// where it is not installed: the drill starts, and the melody goes on silently.
-TEST(SoundLibrary, WhereItIsMissingTheDrillStartsAndItsMelodyIsSilent)
+// where it is not installed: the drill starts, and the melody is passed over.
+TEST(SoundLibrary, WhereItIsMissingTheDrillStartsAndItsMelodyIsPassedOver)
 {
     const std::string library = soundLibraryPath();
     if (library.empty()) GTEST_SKIP() << "libasound.so.2 is not installed here";
@@ -66,8 +66,11 @@ TEST(SoundLibrary, WhereItIsMissingTheDrillStartsAndItsMelodyIsSilent)
     prepareForASerenade(run);
     PtySession session(run.launch);
     EXPECT_TRUE(reachUnitPrompt(session));
-    EXPECT_TRUE(!::testing::Test::HasFailure() && answerEveryItemToTheSerenade(session) &&
-                startTheMelody(session));
+    ASSERT_TRUE(!::testing::Test::HasFailure() && answerEveryItemToTheSerenade(session) &&
+                reachMelodyOffer(session));
+    session.type("\r");
+    // The shortest melody takes 14 s.
+    EXPECT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }, 3s));
     EXPECT_FALSE(mapsSoundLibrary(session.pid()));
     session.sendSignal(SIGTERM);
     expectEndsAsX(session, 1s);
