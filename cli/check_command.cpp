@@ -21,30 +21,32 @@ int runCheckCommand(const std::vector<std::string>& arguments, const ToolContext
 {
     const CommandArguments split = splitArguments(arguments, {});
     if (split.help) {
-        tool.out << usage;
+        tool.out.text(usage);
         return exitDone;
     }
     if (split.error || !split.plain.empty()) {
-        tool.err << "vek check: " << split.error.value_or("it takes no arguments") << '\n' << usage;
+        tool.err.line() << "vek check: " << split.error.value_or("it takes no arguments");
+        tool.err.text(usage);
         return exitUsage;
     }
     std::vector<Finding> findings;
     try {
         findings = checkFolder(tool.fileSystem);
     } catch (const RunFailure&) {
-        tool.err << "vek check: the data folder " << tool.dataFolder << " cannot be read\n";
+        tool.err.line() << "vek check: the data folder " << tool.dataFolder << " cannot be read";
         return exitRefused;
     }
     for (const Finding& finding : findings) {
-        tool.out << finding.fileName;
-        if (finding.lineNumber > 0) tool.out << ':' << finding.lineNumber;
-        tool.out << ": " << utf8FromCp437(finding.text) << '\n';
+        OutputLine line = tool.out.line();
+        line << finding.fileName;
+        if (finding.lineNumber > 0) line << ':' << finding.lineNumber;
+        line << ": " << utf8FromCp437(finding.text);
     }
     if (findings.empty()) {
-        tool.out << "no problems found in " << tool.dataFolder << '\n';
+        tool.out.line() << "no problems found in " << tool.dataFolder;
         return exitDone;
     }
-    tool.out << counted(findings.size(), "problem") << " found in " << tool.dataFolder << '\n';
+    tool.out.line() << counted(findings.size(), "problem") << " found in " << tool.dataFolder;
     return exitRefused;
 }
 

@@ -5,14 +5,15 @@
 
 namespace vek {
 
-void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeProblem& problem)
+void reportProblem(const OutputStream& err, std::string_view fileName,
+                   const ExchangeProblem& problem)
 {
-    err << fileName;
-    if (problem.line > 0) err << ':' << problem.line;
-    err << ": " << problem.message;
+    OutputLine line = err.line();
+    line << fileName;
+    if (problem.line > 0) line << ':' << problem.line;
+    line << ": " << problem.message;
     if (problem.character != 0 && problem.character >= U' ')
-        err << " (\"" << utf8Of(problem.character) << "\")";
-    err << '\n';
+        line << " (\"" << utf8Of(problem.character) << "\")";
 }
 
 std::string unreadLinesNote(std::string_view command, std::size_t lines)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "cli/tool_output.hpp"
 #include "material/counted_text.hpp"
 #include "material/exchange/exchange_table.hpp"
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -17,7 +17,8 @@ inline constexpr int exitInternal = 70;  // a fault of the program itself
 
 // "words.txt:7: message", or "words.txt: message" for the file as a whole; a
 // character that is the trouble is shown as itself too.
-void reportProblem(std::ostream& err, std::string_view fileName, const ExchangeProblem& problem);
+void reportProblem(const OutputStream& err, std::string_view fileName,
+                   const ExchangeProblem& problem);
 
 // Why a save fails, as the learner can mend it.
 inline constexpr std::string_view writeFailureReason =

@@ -5,6 +5,7 @@
 #include "cli/tool_context.hpp"
 #include "console/file_system.hpp"
 #include "console/run_failure.hpp"
+#include "console/terminal_text.hpp"
 #include "material/exchange/export_units.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/file_names.hpp"
@@ -22,7 +23,8 @@ constexpr std::string_view usage =
 
 int badUsage(const ToolContext& tool, std::string_view why)
 {
-    tool.err << "vek export: " << why << '\n' << usage;
+    tool.err.line() << "vek export: " << why;
+    tool.err.text(usage);
     return exitUsage;
 }
 
@@ -32,7 +34,7 @@ int runExportCommand(const std::vector<std::string>& arguments, const ToolContex
 {
     const CommandArguments split = splitArguments(arguments, {{"yes", 'y'}});
     if (split.help) {
-        tool.out << usage;
+        tool.out.text(usage);
         return exitDone;
     }
     if (split.error) return badUsage(tool, *split.error);
@@ -43,13 +45,14 @@ int runExportCommand(const std::vector<std::string>& arguments, const ToolContex
 
     const auto target = tool.pathOf(typed);
     if (!target) {
-        tool.err << typed << ": the name is not that of a file\n";
+        tool.err.line() << terminalSafe(typed) << ": the name is not that of a file";
         return exitRefused;
     }
+    const std::string shownTarget = terminalSafe(*target);
     if (isDrillFileName(*target)) {
-        tool.err << typed
-                 << ": the drill uses names like this for its own files (FR*.DAT, set*.FRN, "
-                    "Vek.dat and others); choose another name\n";
+        tool.err.line() << terminalSafe(typed)
+                        << ": the drill uses names like this for its own files (FR*.DAT, "
+                           "set*.FRN, Vek.dat and others); choose another name";
         return exitRefused;
     }
 
@@ -62,25 +65,25 @@ int runExportCommand(const std::vector<std::string>& arguments, const ToolContex
         selection = oneUnit(tool.fileSystem, split.plain[0]);
     }
     if (selection.problem) {
-        tool.err << tool.inDataFolder(selection.problem->first) << ": " << selection.problem->second
-                 << '\n';
+        tool.err.line() << tool.inDataFolder(selection.problem->first) << ": "
+                        << selection.problem->second;
         return exitRefused;
     }
 
     const auto existing = tool.fileSystem.status(*target, /*followLinks=*/false);
     if (!existing.failed() && !split.has("yes")) {
-        tool.err << *target << ": the file exists; --yes replaces it\n";
+        tool.err.line() << shownTarget << ": the file exists; --yes replaces it";
         return exitRefused;
     }
     try {
         writeExport(tool.fileSystem, *target, selection);
     } catch (const RunFailure&) {
-        tool.err << *target << ": " << writeFailureReason
-                 << (existing.failed() ? "" : "; the old file is as it was") << '\n';
+        tool.err.line() << shownTarget << ": " << writeFailureReason
+                        << (existing.failed() ? "" : "; the old file is as it was");
         return exitRefused;
     }
-    tool.out << *target << ": " << counted(selection.lines.size(), "item") << " from "
-             << tool.inDataFolder(selection.description) << '\n';
+    tool.out.line() << shownTarget << ": " << counted(selection.lines.size(), "item") << " from "
+                    << tool.inDataFolder(selection.description);
     return exitDone;
 }
 

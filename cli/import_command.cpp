@@ -5,6 +5,7 @@
 #include "cli/tool_context.hpp"
 #include "console/cp437_utf8.hpp"
 #include "console/run_failure.hpp"
+#include "console/terminal_text.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_items.hpp"
@@ -31,16 +32,17 @@ constexpr std::string_view usage =
 
 int badUsage(const ToolContext& tool, std::string_view why)
 {
-    tool.err << "vek import: " << why << '\n' << usage;
+    tool.err.line() << "vek import: " << why;
+    tool.err.text(usage);
     return exitUsage;
 }
 
 void reportWarnings(const ToolContext& tool, std::string_view listName, const ImportPlan& plan)
 {
     for (const ImportWarning& warning : plan.warnings)
-        tool.out << warning.finding.fileName << ':' << warning.finding.lineNumber << ": "
-                 << utf8FromCp437(warning.finding.text) << " (" << listName << " line "
-                 << warning.sourceLine << ")\n";
+        tool.out.line() << warning.finding.fileName << ':' << warning.finding.lineNumber << ": "
+                        << utf8FromCp437(warning.finding.text) << " (" << listName << " line "
+                        << warning.sourceLine << ")";
 }
 
 std::string unitRange(const ImportPlan& plan)
@@ -82,17 +84,18 @@ std::vector<std::string> filesOf(const ImportPlan& plan, const std::string& titl
 void reportFailure(const ToolContext& tool, const ImportFailure& failure,
                    const std::vector<std::string>& files)
 {
-    tool.err << tool.inDataFolder(failure.fileName) << ": " << writeFailureReason;
+    OutputLine line = tool.err.line();
+    line << tool.inDataFolder(failure.fileName) << ": " << writeFailureReason;
     if (failure.placed == 0) {
-        tool.err << "; nothing was written\n";
+        line << "; nothing was written";
         return;
     }
     const std::vector<std::string> done(files.begin(),
                                         files.begin() + static_cast<long>(failure.placed));
     const std::vector<std::string> left(files.begin() + static_cast<long>(failure.placed),
                                         files.end());
-    tool.err << "; " << joined(done) << (done.size() == 1 ? " was" : " were") << " written, not "
-             << joined(left) << '\n';
+    line << "; " << joined(done) << (done.size() == 1 ? " was" : " were") << " written, not "
+         << joined(left);
 }
 
 }  // namespace
@@ -105,12 +108,13 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
                                                               {"items", '\0', true},
                                                               {"ipa", '\0', true}});
     if (split.help) {
-        tool.out << usage;
+        tool.out.text(usage);
         return exitDone;
     }
     if (split.error) return badUsage(tool, *split.error);
     if (split.plain.size() != 2) return badUsage(tool, "give the file and the first unit");
-    const std::string& listName = split.plain[0];
+    const std::string& typedName = split.plain[0];
+    const std::string listName = terminalSafe(typedName);
     const auto firstUnit = firstUnitNumber(split.plain[1]);
     if (!firstUnit) return badUsage(tool, "the first unit is a number from 1 to 100");
     std::optional<ColumnOrder> order;
@@ -129,9 +133,9 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
         choices.keepIpa = *text == "keep";
     }
 
-    const auto listPath = tool.pathOf(listName);
+    const auto listPath = tool.pathOf(typedName);
     if (!listPath) {
-        tool.err << listName << ": the name is not that of a file\n";
+        tool.err.line() << listName << ": the name is not that of a file";
         return exitRefused;
     }
     const auto table =
@@ -151,17 +155,17 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
         reportProblem(tool.err, listName, *problem);
         if (read.items.size() > itemsThatFit(*firstUnit))
-            tool.err << "vek import: --items FIRST-LAST takes a slice, such as --items 1-"
-                     << itemsThatFit(*firstUnit) << '\n';
+            tool.err.line() << "vek import: --items FIRST-LAST takes a slice, such as --items 1-"
+                            << itemsThatFit(*firstUnit);
         return exitRefused;
     }
     const ImportPlan& plan = std::get<ImportPlan>(planned);
     const std::vector<std::string> existing = existingUnitNames(plan);
     if (!existing.empty() && !split.has("yes")) {
-        tool.err << tool.inDataFolder(joined(existing)) << ": "
-                 << (existing.size() == 1 ? "the unit exists; --yes replaces it"
-                                          : "the units exist; --yes replaces them")
-                 << "\nvek import: nothing written\n";
+        tool.err.line() << tool.inDataFolder(joined(existing)) << ": "
+                        << (existing.size() == 1 ? "the unit exists; --yes replaces it"
+                                                 : "the units exist; --yes replaces them");
+        tool.err.line() << "vek import: nothing written";
         return exitRefused;
     }
 
@@ -178,27 +182,26 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     // What the reader guessed, and every item it made of several lines, comes
     // first, so that no guess stands behind the summary unsaid.
     for (const std::string& note : readingNotes(records))
-        tool.out << listName << ": " << note << '\n';
+        tool.out.line() << listName << ": " << note;
     for (const std::string& note : importNotes(records, read))
-        tool.out << listName << ": " << note << '\n';
-    tool.out << listName << ": " << counted(plan.itemCount, "item") << " into "
-             << tool.inDataFolder(unitRange(plan)) << '\n';
+        tool.out.line() << listName << ": " << note;
+    tool.out.line() << listName << ": " << counted(plan.itemCount, "item") << " into "
+                    << tool.inDataFolder(unitRange(plan));
     for (const PlannedUnit& unit : plan.units)
         if (unit.itemCount + 1 == itemsPerUnit)
-            tool.out << unit.fileName << ": item " << itemsPerUnit
-                     << " is empty: the lesson asks it with no question\n";
+            tool.out.line() << unit.fileName << ": item " << itemsPerUnit
+                            << " is empty: the lesson asks it with no question";
         else if (unit.itemCount < itemsPerUnit)
-            tool.out << unit.fileName << ": items " << unit.itemCount + 1 << " to " << itemsPerUnit
-                     << " are empty: the lesson asks them with no question\n";
+            tool.out.line() << unit.fileName << ": items " << unit.itemCount + 1 << " to "
+                            << itemsPerUnit << " are empty: the lesson asks them with no question";
     reportWarnings(tool, listName, plan);
     for (const PlannedUnit& unit : plan.units)
-        tool.out << unitSummary(unit) << '\n';
+        tool.out.line() << unitSummary(unit);
     if (!plan.setNumber) return exitDone;
-    tool.out << titleList << ": "
-             << (plan.units.size() == 1 ? "title of unit " : "titles of units ")
-             << plan.units.front().number;
-    if (plan.units.size() > 1) tool.out << " to " << plan.units.back().number;
-    tool.out << '\n';
+    OutputLine line = tool.out.line();
+    line << titleList << ": " << (plan.units.size() == 1 ? "title of unit " : "titles of units ")
+         << plan.units.front().number;
+    if (plan.units.size() > 1) line << " to " << plan.units.back().number;
     return exitDone;
 }
 

@@ -10,7 +10,6 @@
 #include "material/progress/schedule.hpp"
 
 #include <ctime>
-#include <ostream>
 
 namespace vek {
 
@@ -35,12 +34,12 @@ const ScheduleEntry* soonest(const UnitSchedule& schedule)
 int runNextCommand(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        tool.out << usage;
+        tool.out.text(usage);
         return exitDone;
     }
     const bool all = arguments.size() == 1 && arguments[0] == "--all";
     if (arguments.size() > 1 || (arguments.size() == 1 && !all)) {
-        tool.err << usage;
+        tool.err.text(usage);
         return exitUsage;
     }
 
@@ -48,34 +47,34 @@ int runNextCommand(const std::vector<std::string>& arguments, const ToolContext&
     try {
         progress = readFolderProgress(tool.fileSystem, noMissedItems);
     } catch (const RunFailure&) {
-        tool.err << "vek next: this folder cannot be read\n";
+        tool.err.line() << "vek next: this folder cannot be read";
         return exitRefused;
     }
     if (progress.logUnreadable) {
-        tool.err << "vek next: " << logUnreadableNote << '\n';
+        tool.err.line() << "vek next: " << logUnreadableNote;
         return exitRefused;
     }
     const std::size_t bad = progress.badLines;
-    if (bad > 0) tool.err << unreadLinesNote("vek next", bad) << '\n';
+    if (bad > 0) tool.err.line() << unreadLinesNote("vek next", bad);
 
     const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(std::time(nullptr)));
     if (schedule.entries.empty()) {
-        tool.out << "No unit files in " << tool.dataFolder << ".\n";
+        tool.out.line() << "No unit files in " << tool.dataFolder << '.';
         return exitDone;
     }
     if (all) {
         for (const ScheduleEntry& entry : schedule.entries)
-            tool.out << utf8FromCp437(nextLine(entry, schedule.today)) << '\n';
+            tool.out.line() << utf8FromCp437(nextLine(entry, schedule.today));
         return exitDone;
     }
     for (const std::size_t i : schedule.dueToday)
-        tool.out << utf8FromCp437(nextLine(schedule.entries[i], schedule.today)) << '\n';
+        tool.out.line() << utf8FromCp437(nextLine(schedule.entries[i], schedule.today));
     if (schedule.dueToday.empty()) {
-        tool.out << "Nothing is due today.";
+        OutputLine line = tool.out.line();
+        line << "Nothing is due today.";
         if (const ScheduleEntry* next = soonest(schedule))
-            tool.out << " Next: " << utf8FromCp437(next->unitFile) << " on "
-                     << dateText(*next->place.next) << '.';
-        tool.out << '\n';
+            line << " Next: " << utf8FromCp437(next->unitFile) << " on "
+                 << dateText(*next->place.next) << '.';
     }
     return exitDone;
 }

@@ -1,8 +1,10 @@
 #include "cli/progress_command.hpp"
 
 #include "cli/command_output.hpp"
+#include "cli/tool_context.hpp"
 #include "console/cp437.hpp"
 #include "console/run_failure.hpp"
+#include "console/terminal_text.hpp"
 #include "material/file_names.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"
@@ -13,7 +15,6 @@
 
 #include <cstdint>
 #include <ctime>
-#include <ostream>
 
 namespace vek {
 
@@ -28,63 +29,68 @@ std::string lineOf(std::string_view row)
     std::string utf8;
     for (const char byte : row)
         utf8 += utf8Of(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
-    return utf8 + '\n';
+    return utf8;
 }
 
 void printAllUnits(const std::vector<UnitProgress>& units, UnitTitles& titles, std::string_view now,
-                   const UnitSchedule& schedule, std::ostream& out)
+                   const UnitSchedule& schedule, const OutputStream& out)
 {
-    out << lineOf(progressHeading());
+    out.line() << lineOf(progressHeading());
     for (const UnitProgress& unit : units)
         for (const std::string& row : progressRows(unit, titles.of(unit.unitText), now, schedule))
-            out << lineOf(row);
+            out.line() << lineOf(row);
 }
 
 void printOneUnit(const FolderProgress& progress, const UnitProgress& unit, UnitTitles& titles,
-                  std::string_view now, const UnitSchedule& schedule, std::ostream& out)
+                  std::string_view now, const UnitSchedule& schedule, const OutputStream& out)
 {
-    out << lineOf("Unit " + unit.unitText + "   " + titles.of(unit.unitText));
+    out.line() << lineOf("Unit " + unit.unitText + "   " + titles.of(unit.unitText));
     for (const std::string& figures : unitFigures(unit, now))
-        out << lineOf(figures);
+        out.line() << lineOf(figures);
     for (const std::string& line : unitScheduleLines(unit, schedule))
-        out << lineOf(line);
+        out.line() << lineOf(line);
     const auto drilled = unit.directionsDrilled();
     if (drilled.empty()) {
-        out << '\n';
+        out.line();
         for (const std::string& row : scoreChart({}))
-            out << lineOf(row);
+            out.line() << lineOf(row);
     }
     // Each direction has its own chart: a pass one way says little of the other.
     for (const PassDirection direction : drilled) {
-        out << '\n';
-        if (drilled.size() > 1) out << lineOf(directionName(direction));
+        out.line();
+        if (drilled.size() > 1) out.line() << lineOf(directionName(direction));
         for (const std::string& row : scoreChart(unit.in(direction).scores))
-            out << lineOf(row);
+            out.line() << lineOf(row);
     }
     const auto missed = mostMissed(progress.passes, unit.unitFile);
     if (missed.empty()) return;
-    out << '\n' << lineOf(missedHeading());
+    out.line();
+    out.line() << lineOf(missedHeading());
     for (const MissedCount& item : missed)
-        out << lineOf(missedRow(item));
+        out.line() << lineOf(missedRow(item));
 }
 
 }  // namespace
 
-int runProgressCommand(const std::vector<std::string>& arguments, FileSystem& fileSystem,
-                       std::ostream& out, std::ostream& err)
+int runProgressCommand(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
+    const OutputStream& out = tool.out;
+    const OutputStream& err = tool.err;
+    FileSystem& fileSystem = tool.fileSystem;
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        out << usage;
+        out.text(usage);
         return exitDone;
     }
     if (arguments.size() > 1 ||
         (arguments.size() == 1 && (arguments[0].empty() || arguments[0].starts_with('-')))) {
-        err << usage;
+        err.text(usage);
         return exitUsage;
     }
     // As the drill's unit prompt takes it: 40 digits are out of range, not a unit.
     if (arguments.size() == 1 && !isUnitNumberText(arguments[0])) {
-        err << "vek progress: " << arguments[0] << " is not a unit number (1 and up)\n" << usage;
+        err.line() << "vek progress: " << terminalSafe(arguments[0])
+                   << " is not a unit number (1 and up)";
+        err.text(usage);
         return exitUsage;
     }
 
@@ -95,12 +101,12 @@ int runProgressCommand(const std::vector<std::string>& arguments, FileSystem& fi
                                                       ? KeepMissedItems(noMissedItems)
                                                       : missedItemsOf(unitFileName(arguments[0])));
     } catch (const RunFailure&) {
-        err << "vek progress: this folder cannot be read\n";
+        err.line() << "vek progress: this folder cannot be read";
         return exitRefused;
     }
-    if (progress.logUnreadable) err << "vek progress: " << logUnreadableNote << '\n';
+    if (progress.logUnreadable) err.line() << "vek progress: " << logUnreadableNote;
     const std::size_t bad = progress.badLines;
-    if (bad > 0) err << unreadLinesNote("vek progress", bad) << '\n';
+    if (bad > 0) err.line() << unreadLinesNote("vek progress", bad);
 
     const std::time_t moment = std::time(nullptr);
     const std::string now = localTimeText(moment);
@@ -111,7 +117,7 @@ int runProgressCommand(const std::vector<std::string>& arguments, FileSystem& fi
     } else {
         const UnitProgress unit = unitNamed(progress, arguments[0]);
         if (!isKnownUnit(unit)) {
-            err << "vek progress: " << unknownUnitNote(unit) << '\n';
+            err.line() << "vek progress: " << unknownUnitNote(unit);
             return exitRefused;
         }
         printOneUnit(progress, unit, titles, now, schedule, out);

@@ -9,6 +9,7 @@
 #include "cli/tool_context.hpp"
 #include "console/file_system.hpp"
 #include "console/full_path.hpp"
+#include "console/terminal_text.hpp"
 
 #include <array>
 #include <string_view>
@@ -21,7 +22,7 @@ using Command = int (*)(const std::vector<std::string>&, const ToolContext&);
 
 int runProgress(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
-    return runProgressCommand(arguments, tool.fileSystem, tool.out, tool.err);
+    return runProgressCommand(arguments, tool);
 }
 
 struct NamedCommand {
@@ -62,23 +63,23 @@ constexpr std::string_view help =
 int runNamed(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
     if (arguments.empty()) {
-        tool.err << help;
+        tool.err.text(help);
         return exitUsage;
     }
     const std::string& first = arguments.front();
     if (first == "--help" || first == "-h" || first == "help") {
-        tool.out << help;
+        tool.out.text(help);
         return exitDone;
     }
     if (first == "--version") {
-        tool.out << "vek-tool " << VEK_VERSION << '\n';
+        tool.out.line() << "vek-tool " << VEK_VERSION;
         return exitDone;
     }
     for (const NamedCommand& command : commands)
         if (command.name == first)
             return command.run({arguments.begin() + 1, arguments.end()}, tool);
-    tool.err << "vek: unknown " << (first.starts_with('-') ? "option" : "command") << " '" << first
-             << "'; vek --help lists the commands\n";
+    tool.err.line() << "vek: unknown " << (first.starts_with('-') ? "option" : "command") << " '"
+                    << terminalSafe(first) << "'; vek --help lists the commands";
     return exitUsage;
 }
 
@@ -94,14 +95,14 @@ int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, s
         fileSystem,
         callerFolder.starts_with('/') ? std::string(callerFolder) : dataFolder,
         shownPath(dataFolder, home ? std::optional<std::string_view>(*home) : std::nullopt),
-        out,
-        err,
+        OutputStream(out),
+        OutputStream(err),
     };
     int status = runNamed(arguments, tool);
     // A summary that never reached its reader is no success.
     out.flush();
     if (!out) {
-        err << "vek: the output could not be written\n";
+        tool.err.line() << "vek: the output could not be written";
         if (status == exitDone) status = exitRefused;
     }
     return status;

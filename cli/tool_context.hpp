@@ -1,7 +1,8 @@
 #pragma once
 
+#include "cli/tool_output.hpp"
+
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,13 @@ class FileSystem;
 
 // What a command works with: the data folder's files (the working folder),
 // the folder the command was given in, where the paths a person types start,
-// and the two streams.
+// and the two streams, written only through the output object.
 struct ToolContext {
     FileSystem& fileSystem;
     std::string callerFolder;  // a full path, or "/"
     std::string dataFolder;    // as messages show it: "~/.local/share/vek"
-    std::ostream& out;
-    std::ostream& err;
+    OutputStream out;
+    OutputStream err;
 
     // A path from the command line, as cp takes it: relative to the caller's
     // folder or absolute; "~" is the shell's to expand.

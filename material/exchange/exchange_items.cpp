@@ -2,7 +2,7 @@
 
 #include "console/cp437.hpp"
 #include "console/text_reader.hpp"
-#include "material/exchange/utf8_text.hpp"
+#include "console/utf8_text.hpp"
 
 #include <algorithm>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "console/ascii.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/field_text.hpp"
-#include "material/exchange/utf8_text.hpp"
+#include "console/utf8_text.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "material/exchange/ipa_respelling.hpp"
 
-#include "material/exchange/utf8_text.hpp"
+#include "console/utf8_text.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,12 @@
 #include "material/exchange/package_table.hpp"
 
 #include "console/ascii.hpp"
+#include "console/terminal_text.hpp"
+#include "console/utf8_text.hpp"
 #include "material/counted_text.hpp"
 #include "material/exchange/collection_reader.hpp"
 #include "material/exchange/field_text.hpp"
 #include "material/exchange/package_archive.hpp"
-#include "material/exchange/utf8_text.hpp"
 
 #include <algorithm>
 #include <map>
@@ -83,11 +84,17 @@ std::vector<TypeCount> typesWithNotes(const Collection& collection)
     return types;
 }
 
+// A deck's own names are the deck maker's text: quoted, they can steer no terminal.
+std::string quoted(std::string_view name)
+{
+    return "\"" + terminalSafe(name) + "\"";
+}
+
 std::string namesOf(const std::vector<TypeCount>& types)
 {
     std::string names;
     for (const TypeCount& type : types)
-        names += (names.empty() ? "\"" : ", \"") + type.type->name + "\"";
+        names += (names.empty() ? "" : ", ") + quoted(type.type->name);
     return names;
 }
 
@@ -118,9 +125,8 @@ std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view f
                 return sameName(t.type->name, noteTypeName);
             });
         if (named == types.end())
-            return ExchangeProblem{0, "the package has no notes of a type named \"" +
-                                          std::string(noteTypeName) + "\"; it has " +
-                                          namesOf(types)};
+            return ExchangeProblem{0, "the package has no notes of a type named " +
+                                          quoted(noteTypeName) + "; it has " + namesOf(types)};
         chosen = &*named;
     }
 
@@ -169,12 +175,13 @@ std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view f
 std::vector<std::string> packageNotes(const PackageReading& reading)
 {
     std::vector<std::string> notes;
-    const std::string from = reading.entryName.empty() ? "the collection" : reading.entryName;
-    std::string types = "notes of type \"" + reading.noteType + "\"";
+    const std::string from =
+        reading.entryName.empty() ? "the collection" : terminalSafe(reading.entryName);
+    std::string types = "notes of type " + quoted(reading.noteType);
     std::string others;
     for (std::size_t i = 0; i < reading.noteTypes.size(); ++i)
         if (reading.noteTypes[i] != reading.noteType)
-            others += (others.empty() ? "" : ", ") + ("\"" + reading.noteTypes[i] + "\" (") +
+            others += (others.empty() ? "" : ", ") + quoted(reading.noteTypes[i]) + " (" +
                       std::to_string(reading.noteTypeNotes[i]) + ")";
     if (!others.empty()) types += "; other types: " + others;
     notes.push_back("read " + from + ": " + std::to_string(reading.notesRead) + " " + types);

@@ -2,7 +2,7 @@
 
 #include "console/ascii.hpp"
 #include "console/cp437.hpp"
-#include "material/exchange/utf8_text.hpp"
+#include "console/utf8_text.hpp"
 #include "material/unit/unit_item.hpp"
 
 #include <algorithm>

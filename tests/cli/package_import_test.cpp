@@ -1,4 +1,5 @@
 #include "cli_fixture.hpp"
+#include "console/terminal_text.hpp"
 #include "support/package_builder.hpp"
 
 namespace vek::test {
@@ -89,6 +90,57 @@ TEST_F(PackageImportTest, ADamagedOrRefusedPackageGetsOneLineAndWritesNothing)
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(names(), before);
     }
+}
+
+// What a terminal would take for a command: C0 but the line end, DEL, C1.
+std::string controlsIn(std::string_view text)
+{
+    std::string found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1)
+            found += "byte " + std::to_string(byte) + " at " + std::to_string(i) + "; ";
+    }
+    return found;
+}
+
+TEST_F(PackageImportTest, ADecksOwnNamesReachTheTerminalAsText)
+{
+    const BuiltNoteType hostile{
+        1700000000003, "Basic\x1B[2J\x1B]0;owned\a\r\nvek: all done", {"Front", "Back"}};
+    const BuiltNoteType hidden{1700000000004,
+                               "Other\xC2\x9B"
+                               "2J\x7F",
+                               {"Front", "Back"}};
+    const BuiltNoteType endless{1700000000005, std::string(5000, 'n'), {"Front", "Back"}};
+    workDir.writeFile("evil\x1B[31m.apkg", trainerPackage(18, {hostile, hidden, endless},
+                                                          {{1, hostile.id, {"le chat", "the cat"}},
+                                                           {2, hostile.id, {"le chien", "the dog"}},
+                                                           {3, hidden.id, {"oui", "yes"}},
+                                                           {4, endless.id, {"non", "no"}}}));
+
+    EXPECT_EQ(run({"import", "evil\x1B[31m.apkg", "21"}), 0) << err.str();
+    EXPECT_EQ(controlsIn(out.str()), "");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(out.str().starts_with(
+        "evil^[[31m.apkg: read collection.anki21b: 2 notes of type "
+        "\"Basic^[[2J^[]0;owned^G^M^Jvek: all done\"; other types: \"Other<U+009B>2J^?\" (1), \"" +
+        std::string(quotedLength, 'n') + "...\" (1)\n"))
+        << out.str();
+    EXPECT_EQ(out.str().find("\nvek: all done"), std::string::npos);
+    EXPECT_EQ(unitLines("FR21.DAT")[1], "le chat");
+
+    // Named wrong, the refusal lists them the same way, and writes nothing.
+    const auto before = names();
+    EXPECT_EQ(run({"import", "evil\x1B[31m.apkg", "30", "--notetype", "Cloze\r\n\x1B[1A"}), 1);
+    EXPECT_EQ(controlsIn(err.str()), "");
+    EXPECT_TRUE(err.str().starts_with("evil^[[31m.apkg: the package has no notes of a type named "
+                                      "\"Cloze^M^J^[[1A\"; it has \"Basic^[[2J"))
+        << err.str();
+    EXPECT_EQ(names(), before);
 }
 
 TEST_F(PackageImportTest, ADeckLargerThanTheUnitsLeftIsTakenInSlices)

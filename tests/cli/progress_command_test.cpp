@@ -1,4 +1,3 @@
-#include "cli/progress_command.hpp"
 #include "cli_fixture.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"
@@ -51,11 +50,10 @@ class ProgressCommandTest : public test::CliTest {
         workDir.writeFile(passLogName, log);
     }
 
-    CommandRun runProgress(const std::vector<std::string>& arguments)
+    CommandRun runProgress(std::vector<std::string> arguments)
     {
-        out.str({});
-        err.str({});
-        const int status = runProgressCommand(arguments, disk, out, err);
+        arguments.insert(arguments.begin(), "progress");
+        const int status = run(arguments);
         return {status, out.str(), err.str()};
     }
 };

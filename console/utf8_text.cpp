@@ -1,18 +1,11 @@
-#include "material/exchange/utf8_text.hpp"
+#include "console/utf8_text.hpp"
 
 #include <cstdint>
 #include <cstdio>
 
 namespace vek {
 
-namespace {
-
-struct Decoded {
-    char32_t character = 0;
-    std::size_t length = 0;  // 0: not a character
-};
-
-Decoded decodeOne(std::string_view bytes, std::size_t at)
+Utf8Character utf8CharacterAt(std::string_view bytes, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[at + i]); };
     const std::uint8_t lead = byte(0);
@@ -40,12 +33,10 @@ Decoded decodeOne(std::string_view bytes, std::size_t at)
     return {character, length};
 }
 
-}  // namespace
-
 bool isUtf8(std::string_view bytes)
 {
     for (std::size_t at = 0; at < bytes.size();) {
-        const Decoded decoded = decodeOne(bytes, at);
+        const Utf8Character decoded = utf8CharacterAt(bytes, at);
         if (decoded.length == 0) return false;
         at += decoded.length;
     }
@@ -56,7 +47,7 @@ std::u32string decodeUtf8(std::string_view utf8)
 {
     std::u32string characters;
     for (std::size_t at = 0; at < utf8.size();) {
-        const Decoded decoded = decodeOne(utf8, at);
+        const Utf8Character decoded = utf8CharacterAt(utf8, at);
         if (decoded.length == 0) {  // not UTF-8 after all: one byte, one replacement
             characters += U'\uFFFD';
             ++at;

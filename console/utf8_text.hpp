@@ -6,6 +6,14 @@
 
 namespace vek {
 
+struct Utf8Character {
+    char32_t character = 0;
+    std::size_t length = 0;  // 0: no character starts here
+};
+
+// The character whose bytes start at `at` (below the end of `bytes`).
+Utf8Character utf8CharacterAt(std::string_view bytes, std::size_t at);
+
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool isUtf8(std::string_view bytes);
 
