@@ -1,11 +1,16 @@
 #include "console/ncurses_terminal.hpp"
 
+#include "console/blind_typing.hpp"
 #include "console/cp437.hpp"
+#include "console/crash_restore.hpp"
 #include "console/key_decoder.hpp"
+#include "console/parting_picture.hpp"
 #include "console/size_notice.hpp"
 #include "console/stop_request.hpp"
 #include "console/terminal_check.hpp"
+#include "console/terminal_output.hpp"
 #include "console/virtual_screen.hpp"
+#include "console/window_size.hpp"
 
 #include <algorithm>
 #include <array>
@@ -13,14 +18,11 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
+#include <ctime>
 #include <deque>
-#include <initializer_list>
 #include <poll.h>
 #include <pthread.h>
 #include <string>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -52,18 +54,10 @@ short pairNumber(int foreground, int background)
                               (foreground < background ? foreground : foreground - 1));
 }
 
-struct Size {
-    int rows = 0;
-    int columns = 0;
-    bool operator==(const Size&) const = default;
-    bool holdsTheScreen() const { return rows >= screenRows && columns >= screenColumns; }
-};
-
-Size windowSize()
+// The terminal's size; curses' idea of it when the terminal cannot say.
+WindowSize windowSize()
 {
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return Size{LINES, COLS};
-    return Size{size.ws_row, size.ws_col};
+    return windowSize(WindowSize{LINES, COLS});
 }
 
 extern "C" void onWindowChange(int) {}  // only wakes the key wait, which asks for the size
@@ -80,91 +74,11 @@ extern "C" void onContinue(int)
 // Keys the terminal sends as one sequence arrive together; a sequence still
 // open this long after its last byte was a lone Escape.
 constexpr std::chrono::milliseconds escapeDelay{50};
-// How long a terminal that takes the request to resize its window may take.
-constexpr std::chrono::milliseconds resizeAnswerWait{200};
-
-constexpr std::array<int, 5> crashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-
-// All a crash handler may use to give the terminal back, filled at start-up: it
-// can call nothing that takes a lock or allocates (a crash inside malloc or in
-// the middle of a refresh would hang there), and it can reach no object, so this
-// one record lives in static storage. 64 bytes hold the three reset strings of
-// every terminal type; longer ones are left out rather than cut.
-struct CrashRestore {
-    termios modes{};
-    bool modesKnown = false;
-    std::array<char, 64> reset{};
-    std::size_t resetLength = 0;
-};
-CrashRestore crashRestore;
-
-extern "C" void onCrash(int signalNumber)
-{
-    std::size_t written = 0;
-    while (written < crashRestore.resetLength) {
-        const ssize_t count = write(STDOUT_FILENO, crashRestore.reset.data() + written,
-                                    crashRestore.resetLength - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) break;
-        written += static_cast<std::size_t>(count);
-    }
-    if (crashRestore.modesKnown) tcsetattr(STDIN_FILENO, TCSANOW, &crashRestore.modes);
-    raise(signalNumber);  // SA_RESETHAND: now the default, reported as the crash it is
-}
-
-// What the terminal string names, or nothing when the terminal has none.
-const char* capability(const char* name)
-{
-    const char* const text = tigetstr(name);
-    if (text == nullptr || text == reinterpret_cast<char*>(-1)) return nullptr;
-    return text;
-}
-
-void keepCrashRestore(const termios& shellModes)
-{
-    crashRestore.modes = shellModes;
-    crashRestore.modesKnown = true;
-    crashRestore.resetLength = 0;
-    for (const char* const name : {"rmcup", "sgr0", "cnorm"}) {
-        const char* const text = capability(name);
-        if (text == nullptr) continue;
-        const std::size_t length = std::strlen(text);
-        if (crashRestore.resetLength + length > crashRestore.reset.size()) continue;
-        std::memcpy(crashRestore.reset.data() + crashRestore.resetLength, text, length);
-        crashRestore.resetLength += length;
-    }
-}
-
-void catchCrashes(bool catching)
-{
-    struct sigaction action {};
-    action.sa_handler = catching ? onCrash : SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = catching ? static_cast<int>(SA_RESETHAND | SA_NODEFER) : 0;
-    for (const int signalNumber : crashSignals)
-        sigaction(signalNumber, &action, nullptr);
-}
-
-void writeAll(std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 timespec timespecOf(std::chrono::nanoseconds length)
 {
     return timespec{static_cast<std::time_t>(length.count() / 1'000'000'000),
                     static_cast<long>(length.count() % 1'000'000'000)};
-}
-
-// Writes a terminfo string straight to the terminal, once curses has flushed.
-void sendCapability(const char* name)
-{
-    if (const char* const text = capability(name)) writeAll(text);
 }
 
 struct TypedKey {
@@ -180,16 +94,12 @@ struct NcursesTerminal::Curses {
     struct sigaction previousContinue {};
     bool colors = false;
     std::array<bool, 57> pairMade{};
-    Size size;
+    WindowSize size;
 
     // What the terminal shows now, so that only changed cells are drawn again.
-    std::array<std::array<Cell, screenColumns>, screenRows> shown{};
+    ShownCells shown{};
     int shownWidth = 0;
     Cell& shownAt(int row, int column)
-    {
-        return shown[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    }
-    const Cell& shownAt(int row, int column) const
     {
         return shown[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
@@ -201,10 +111,9 @@ struct NcursesTerminal::Curses {
 
     KeyDecoder decoder;
     std::deque<TypedKey> keys;
-    std::string blindLine;  // typed under the notice since its last ENTER
+    BlindTyping blindTyping;
 
     void start();
-    void askForTheScreenSize();
     void followTerminal();
     void draw(const VirtualScreen& screen);
     void drawCell(int row, int column, const Cell& cell, int cellWidth);
@@ -215,8 +124,6 @@ struct NcursesTerminal::Curses {
     // False at the end of keyboard input.
     bool waitForInput();
     bool readKeys();
-    // A key typed under the notice: X and ENTER leave as X does anywhere.
-    bool leavesBlind(const KeyEvent& key);
 };
 
 void NcursesTerminal::Curses::start()
@@ -258,26 +165,11 @@ void NcursesTerminal::Curses::start()
     // The pairs are made as the cells first need them: most screens use one or two.
     colors = has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS > 56;
     curs_set(1);
-    size = Size{LINES, COLS};
-    if (!windowSize().holdsTheScreen()) askForTheScreenSize();
+    size = WindowSize{LINES, COLS};
+    // Many terminals open at 80 x 24: those that take the request grow before
+    // the notice is ever shown.
+    if (!windowSize().holdsTheScreen()) askToHoldTheScreen();
     followTerminal();
-}
-
-// Many terminals open at 80 x 24. Those that take the standard request to
-// resize their window grow before the notice is ever shown; the others ignore
-// it, and a larger side is never made smaller.
-void NcursesTerminal::Curses::askForTheScreenSize()
-{
-    const Size now = windowSize();
-    const std::string request = "\x1b[8;" + std::to_string(std::max(now.rows, screenRows)) + ";" +
-                                std::to_string(std::max(now.columns, screenColumns)) + "t";
-    writeAll(request);
-    const auto deadline = std::chrono::steady_clock::now() + resizeAnswerWait;
-    while (!windowSize().holdsTheScreen() && !stopRequested() &&
-           std::chrono::steady_clock::now() < deadline) {
-        const timespec wait = timespecOf(std::chrono::milliseconds(10));
-        nanosleep(&wait, nullptr);
-    }
 }
 
 void NcursesTerminal::Curses::followTerminal()
@@ -291,7 +183,7 @@ void NcursesTerminal::Curses::followTerminal()
         shownValid = false;
         noticeShown = false;
     }
-    const Size now = windowSize();
+    const WindowSize now = windowSize();
     if (now == size) return;
     size = now;
     resizeterm(std::max(now.rows, 1), std::max(now.columns, 1));
@@ -361,7 +253,7 @@ void NcursesTerminal::Curses::drawNotice()
         const std::string& text = rows[static_cast<std::size_t>(row)];
         mvwaddnstr(stdscr, row, 0, text.c_str(), static_cast<int>(text.size()));
     }
-    blindLine.clear();
+    blindTyping.clear();
     curs_set(0);
     clearok(curscr, TRUE);
     wrefresh(stdscr);
@@ -409,29 +301,6 @@ bool NcursesTerminal::Curses::readKeys()
     return count < 0 && (errno == EINTR || errno == EAGAIN);
 }
 
-bool NcursesTerminal::Curses::leavesBlind(const KeyEvent& key)
-{
-    switch (key.kind) {
-    case KeyEvent::Kind::Character:
-        if (blindLine.size() < 2) blindLine += static_cast<char>(key.byte);
-        return false;
-    case KeyEvent::Kind::Backspace:
-        if (!blindLine.empty()) blindLine.pop_back();
-        return false;
-    case KeyEvent::Kind::Enter: {
-        const bool leave = blindLine == "x" || blindLine == "X";
-        blindLine.clear();
-        return leave;
-    }
-    case KeyEvent::Kind::Stop:
-        return true;
-    case KeyEvent::Kind::Refused:
-    case KeyEvent::Kind::Ignored:
-        return false;
-    }
-    return false;
-}
-
 NcursesTerminal::NcursesTerminal() : curses_(std::make_unique<Curses>())
 {
     std::setlocale(LC_ALL, "");
@@ -443,25 +312,7 @@ NcursesTerminal::NcursesTerminal() : curses_(std::make_unique<Curses>())
 void NcursesTerminal::Curses::leavePicture() const
 {
     if (!shownValid || noticeShown) return;
-    int lastRow = 0;
-    for (int row = 0; row < screenRows; ++row)
-        for (int column = 0; column < shownWidth; ++column)
-            if (shownAt(row, column).byte != ' ' && shownAt(row, column).byte != 0)
-                lastRow = row + 1;
-    std::string text;
-    for (int row = 0; row < lastRow; ++row) {
-        std::string line;
-        for (int column = 0; column < shownWidth; ++column)
-            line += utf8Of(cp437ToUnicode(shownAt(row, column).byte));
-        text += line.substr(0, line.find_last_not_of(' ') + 1);
-        text += '\n';
-    }
-    // A terminal that has gone takes nothing; there is no one left to tell.
-    for (std::size_t written = 0; written < text.size();) {
-        const ssize_t count = ::write(STDOUT_FILENO, text.data() + written, text.size() - written);
-        if (count <= 0) break;
-        written += static_cast<std::size_t>(count);
-    }
+    writeToTerminal(partingPicture(shown, shownWidth));
 }
 
 NcursesTerminal::~NcursesTerminal()
@@ -496,7 +347,7 @@ KeyEvent NcursesTerminal::nextKey(const VirtualScreen& screen)
             curses.keys.pop_front();
             // Keys typed while the notice stood answer nothing they could see.
             if (typed.key.kind == KeyEvent::Kind::Stop ||
-                (typed.blind && curses.leavesBlind(typed.key))) {
+                (typed.blind && curses.blindTyping.leaves(typed.key))) {
                 requestStop();
                 return KeyEvent{KeyEvent::Kind::Stop, 0};
             }
@@ -529,7 +380,7 @@ void NcursesTerminal::keepUpWhileWaiting(const VirtualScreen& screen)
     for (const TypedKey& typed : curses.keys)
         if (typed.key.kind == KeyEvent::Kind::Stop) requestStop();
     curses.keys.clear();
-    curses.blindLine.clear();
+    curses.blindTyping.clear();
 }
 
 void NcursesTerminal::handOver()
@@ -538,8 +389,8 @@ void NcursesTerminal::handOver()
     // The next program finds the modes of our start and the picture as it
     // stands: no return to the shell's screen in between.
     reset_shell_mode();
-    sendCapability("sgr0");
-    sendCapability("cnorm");
+    sendTerminalString("sgr0");
+    sendTerminalString("cnorm");
 }
 
 void NcursesTerminal::resumeAfterHandOver()
