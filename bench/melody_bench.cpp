@@ -5,6 +5,7 @@
 // emptied in real time) for the CPU figure.
 #include "console/alsa_pcm.hpp"
 #include "console/alsa_speaker.hpp"
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/launcher.hpp"
 #include "console/pauser.hpp"
@@ -27,7 +28,7 @@
 #include <vector>
 
 using namespace vek;
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
@@ -39,12 +40,12 @@ class EnterOnce : public Terminal {
     {
         if (typed_) return {KeyEvent::Kind::Stop, 0};
         typed_ = true;
-        enterAt = Clock::now();
+        enterAt = SteadyClock::now();
         return {KeyEvent::Kind::Enter, 0};
     }
     void handOver() override {}
     void resumeAfterHandOver() override {}
-    Clock::time_point enterAt{};
+    SteadyClock::time_point enterAt{};
 
   private:
     bool typed_ = false;
@@ -68,7 +69,7 @@ class TimedPcm : public PcmDevice {
     int open() override
     {
         const int result = inner_->open();
-        openDoneAt = Clock::now();
+        openDoneAt = SteadyClock::now();
         return result;
     }
     int setParameters(unsigned rate, unsigned latency) override
@@ -78,7 +79,7 @@ class TimedPcm : public PcmDevice {
     long write(std::span<const std::int16_t> frames) override
     {
         const long taken = inner_->write(frames);
-        if (taken > 0 && !firstFramesAt) firstFramesAt = Clock::now();
+        if (taken > 0 && !firstFramesAt) firstFramesAt = SteadyClock::now();
         return taken;
     }
     int wait(int ms) override { return inner_->wait(ms); }
@@ -90,8 +91,8 @@ class TimedPcm : public PcmDevice {
     int drop() override { return inner_->drop(); }
     void close() override { inner_->close(); }
 
-    Clock::time_point openDoneAt{};
-    std::optional<Clock::time_point> firstFramesAt;
+    SteadyClock::time_point openDoneAt{};
+    std::optional<SteadyClock::time_point> firstFramesAt;
 
   private:
     std::unique_ptr<PcmDevice> inner_;
@@ -106,7 +107,7 @@ class PacedPcm : public AlsaPcm {
         if (room <= 0) return -EAGAIN;
         const long taken = AlsaPcm::write(frames.first(std::min<std::size_t>(frames.size(), room)));
         if (taken > 0) {
-            if (queued() == 0) emptyAt_ = Clock::now();
+            if (queued() == 0) emptyAt_ = SteadyClock::now();
             emptyAt_ += std::chrono::microseconds(taken * 1'000'000 / rate);
         }
         return taken;
@@ -115,9 +116,9 @@ class PacedPcm : public AlsaPcm {
     {
         const auto roomAt =
             emptyAt_ - std::chrono::microseconds((capacity - period) * 1'000'000 / rate);
-        const auto limit = Clock::now() + std::chrono::milliseconds(milliseconds);
+        const auto limit = SteadyClock::now() + std::chrono::milliseconds(milliseconds);
         std::this_thread::sleep_until(std::min(roomAt, limit));
-        return Clock::now() >= roomAt ? 1 : 0;
+        return SteadyClock::now() >= roomAt ? 1 : 0;
     }
     long delay() override { return queued(); }
     int drain() override
@@ -132,13 +133,13 @@ class PacedPcm : public AlsaPcm {
     static constexpr long period = capacity / 4;
     long queued() const
     {
-        const auto left = emptyAt_ - Clock::now();
+        const auto left = emptyAt_ - SteadyClock::now();
         return left.count() <= 0
                    ? 0
                    : long(std::chrono::duration_cast<std::chrono::microseconds>(left).count() *
                           rate / 1'000'000);
     }
-    Clock::time_point emptyAt_{};
+    SteadyClock::time_point emptyAt_{};
 };
 
 double cpuSeconds()
@@ -149,7 +150,7 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double ms(Clock::duration d)
+double ms(SteadyClock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -165,11 +166,13 @@ Run playMelodyOne(Speaker& speaker)
     NoPause pauser;
     NoLauncher launcher;
     PosixFileSystem fileSystem;
-    Console console({terminal, speaker, pauser, launcher, fileSystem});
+    WallClock clock;
+    Console console({terminal, speaker, pauser, launcher, fileSystem, clock});
     const double cpuBefore = cpuSeconds();
-    const auto start = Clock::now();
+    const auto start = SteadyClock::now();
     playMelody(console, 1, 33);
-    return {std::chrono::duration<double>(Clock::now() - start).count(), cpuSeconds() - cpuBefore};
+    return {std::chrono::duration<double>(SteadyClock::now() - start).count(),
+            cpuSeconds() - cpuBefore};
 }
 
 void useConfig(const std::filesystem::path& path, const std::string& text)
@@ -207,12 +210,14 @@ int main(int argc, char** argv)
             NoPause pauser;
             NoLauncher launcher;
             PosixFileSystem fileSystem;
-            Console console({terminal, speaker, pauser, launcher, fileSystem});
+            WallClock clock;
+            Console console({terminal, speaker, pauser, launcher, fileSystem, clock});
             console.locate(16, 1);
             // Speed 3300 keeps each run to a tenth of a second where it is timed.
             offerSerenade(console, 20, 1, 3300);
-            const auto reached =
-                withDevice ? probe.firstFramesAt.value_or(Clock::time_point{}) : probe.openDoneAt;
+            const auto reached = withDevice
+                                     ? probe.firstFramesAt.value_or(SteadyClock::time_point{})
+                                     : probe.openDoneAt;
             delays.push_back(ms(reached - terminal.enterAt));
         }
         const double first = delays.front();  // alsa-lib reads its configuration here

@@ -2,14 +2,13 @@
 
 #include "cli/command_output.hpp"
 #include "cli/tool_context.hpp"
+#include "console/clock.hpp"
 #include "console/cp437_utf8.hpp"
 #include "console/run_failure.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"
 #include "material/progress/progress_folder.hpp"
 #include "material/progress/schedule.hpp"
-
-#include <ctime>
 
 namespace vek {
 
@@ -57,7 +56,7 @@ int runNextCommand(const std::vector<std::string>& arguments, const ToolContext&
     const std::size_t bad = progress.badLines;
     if (bad > 0) tool.err.line() << unreadLinesNote("vek next", bad);
 
-    const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(std::time(nullptr)));
+    const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(tool.clock.now()));
     if (schedule.entries.empty()) {
         tool.out.line() << "No unit files in " << tool.dataFolder << '.';
         return exitDone;

@@ -2,6 +2,7 @@
 
 #include "cli/command_output.hpp"
 #include "cli/tool_context.hpp"
+#include "console/clock.hpp"
 #include "console/cp437.hpp"
 #include "console/run_failure.hpp"
 #include "console/terminal_text.hpp"
@@ -108,7 +109,7 @@ int runProgressCommand(const std::vector<std::string>& arguments, const ToolCont
     const std::size_t bad = progress.badLines;
     if (bad > 0) err.line() << unreadLinesNote("vek progress", bad);
 
-    const std::time_t moment = std::time(nullptr);
+    const std::time_t moment = tool.clock.now();
     const std::string now = localTimeText(moment);
     const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(moment));
     UnitTitles titles(fileSystem);

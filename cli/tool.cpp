@@ -85,8 +85,8 @@ int runNamed(const std::vector<std::string>& arguments, const ToolContext& tool)
 
 }  // namespace
 
-int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, std::ostream& out,
-            std::ostream& err, std::string_view callerFolder)
+int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, const Clock& clock,
+            std::ostream& out, std::ostream& err, std::string_view callerFolder)
 {
     const auto working = fileSystem.workingFolder();
     const std::string dataFolder = working.failed() ? std::string(".") : working.value;
@@ -95,6 +95,7 @@ int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, s
         fileSystem,
         callerFolder.starts_with('/') ? std::string(callerFolder) : dataFolder,
         shownPath(dataFolder, home ? std::optional<std::string_view>(*home) : std::nullopt),
+        clock,
         OutputStream(out),
         OutputStream(err),
     };

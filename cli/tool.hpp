@@ -7,13 +7,14 @@
 
 namespace vek {
 
+class Clock;
 class FileSystem;
 
 // The whole of vek-tool: the command named first, or --help and --version,
 // on the data folder (the working folder). Paths typed on the command line
 // start at the caller's folder, the working folder when none is given. A
 // failed write to `out` is a failure (status 1) told on `err`.
-int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, std::ostream& out,
-            std::ostream& err, std::string_view callerFolder = {});
+int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, const Clock& clock,
+            std::ostream& out, std::ostream& err, std::string_view callerFolder = {});
 
 }  // namespace vek

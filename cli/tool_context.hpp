@@ -8,15 +8,18 @@
 
 namespace vek {
 
+class Clock;
 class FileSystem;
 
 // What a command works with: the data folder's files (the working folder),
 // the folder the command was given in, where the paths a person types start,
-// and the two streams, written only through the output object.
+// the clock that says which day it is, and the two streams, written only
+// through the output object.
 struct ToolContext {
     FileSystem& fileSystem;
     std::string callerFolder;  // a full path, or "/"
     std::string dataFolder;    // as messages show it: "~/.local/share/vek"
+    const Clock& clock;
     OutputStream out;
     OutputStream err;
 

@@ -11,6 +11,7 @@
 
 namespace vek {
 
+class Clock;
 class FileSystem;
 class Launcher;
 class Pauser;
@@ -23,6 +24,7 @@ struct ConsoleBackends {
     Pauser& pauser;
     Launcher& launcher;
     FileSystem& fileSystem;
+    const Clock& clock;
 };
 
 // Everything a program shows, reads, stores or plays goes through here. The
@@ -68,6 +70,8 @@ class Console {
     // For the material's own readers and savers, which open their files beside
     // this channel.
     FileSystem& fileSystem() { return backends_.fileSystem; }
+    // Today, for the schedule and the log of passes.
+    const Clock& clock() const { return backends_.clock; }
     // A log never disturbs a lesson: appending throws nothing.
     bool appendRecord(std::string_view name, std::string_view record,
                       std::string_view headerWhenNew)

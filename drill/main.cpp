@@ -1,4 +1,5 @@
 #include "console/alsa_speaker.hpp"
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/exec_launcher.hpp"
 #include "console/ncurses_terminal.hpp"
@@ -9,7 +10,6 @@
 #include "drill/state/drill_state.hpp"
 
 #include <cstdio>
-#include <ctime>
 #include <exception>
 
 namespace {
@@ -27,9 +27,10 @@ int main()
         SleepingPauser pauser;
         ExecLauncher launcher;
         PosixFileSystem fileSystem;
-        Console console({terminal, speaker, pauser, launcher, fileSystem});
+        WallClock clock;
+        Console console({terminal, speaker, pauser, launcher, fileSystem, clock});
         // Only once the drill has a terminal: a refused start changes nothing.
-        removeStaleTemporaries(fileSystem, std::time(nullptr));
+        removeStaleTemporaries(fileSystem, clock.now());
         DrillState state;
         return runDrill(console, state);
     } catch (const NoTerminal& refusal) {

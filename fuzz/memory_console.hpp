@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "support/model_file_system.hpp"
+#include "support/set_clock.hpp"
 #include "support/test_console.hpp"
 
 namespace vek::fuzz {
@@ -12,6 +13,7 @@ struct MemoryBackends {
     test::CountingPauser pauser;
     test::FakeLauncher launcher;
     test::ModelFileSystem files;
+    test::SetClock testClock;
 };
 
 // A console whose working directory lives in memory, so that a loader reads the
@@ -19,7 +21,10 @@ struct MemoryBackends {
 // keys are typed.
 class MemoryConsole : public MemoryBackends, public Console {
   public:
-    MemoryConsole() : Console(ConsoleBackends{terminal, speaker, pauser, launcher, files}) {}
+    MemoryConsole()
+        : Console(ConsoleBackends{terminal, speaker, pauser, launcher, files, testClock})
+    {
+    }
 };
 
 }  // namespace vek::fuzz

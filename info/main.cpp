@@ -1,3 +1,4 @@
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/exec_launcher.hpp"
 #include "console/ncurses_terminal.hpp"
@@ -24,7 +25,8 @@ int main()
         SleepingPauser pauser;
         ExecLauncher launcher;
         PosixFileSystem fileSystem;
-        Console console({terminal, speaker, pauser, launcher, fileSystem});
+        WallClock clock;
+        Console console({terminal, speaker, pauser, launcher, fileSystem, clock});
         return runPager(console);
     } catch (const NoTerminal& refusal) {
         std::fprintf(stderr, "quilmar: %s\n", refusal.what());

@@ -1,5 +1,6 @@
 #include "drill/editor/progress_screen.hpp"
 
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/escape_check.hpp"
@@ -201,7 +202,7 @@ void runProgressScreen(Console& console, DrillState& state)
 {
     // A failure here (the folder cannot be listed) leads back to the menu.
     state.fileContext = FileContext::None;
-    const std::time_t moment = std::time(nullptr);
+    const std::time_t moment = console.clock().now();
     const CalendarDate today = localDateOf(moment);
     // A long log holds many missed words: the list keeps those a review looks at.
     const FolderProgress progress =

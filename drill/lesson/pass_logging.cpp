@@ -1,5 +1,6 @@
 #include "drill/lesson/pass_logging.hpp"
 
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
@@ -7,8 +8,6 @@
 #include "material/file_names.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"
-
-#include <ctime>
 
 namespace vek {
 
@@ -31,7 +30,7 @@ void logPass(Console& console, const DrillState& state)
 {
     const LessonState& lesson = state.lesson;
     PassRecord pass;
-    pass.time = localTimeText(std::time(nullptr));
+    pass.time = localTimeText(console.clock().now());
     pass.unitFile = unitFileOnDisk(console, state.unit.unitText);
     pass.direction = isFrenchToEnglish(state.settings.direction) ? PassDirection::FrenchToEnglish
                                                                  : PassDirection::EnglishToFrench;

@@ -1,5 +1,6 @@
 #include "drill/lesson/review_round.hpp"
 
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/numbers.hpp"
 #include "drill/lesson/memory_round.hpp"
@@ -10,7 +11,6 @@
 #include "material/progress/pass_log.hpp"
 
 #include <algorithm>
-#include <ctime>
 #include <numeric>
 #include <utility>
 
@@ -53,7 +53,7 @@ void loadItems(DrillState& state, const std::vector<ReviewItem>& items)
 void logReview(Console& console, const std::vector<ReviewItem>& items, const RoundResult& round)
 {
     PassRecord pass;
-    pass.time = localTimeText(std::time(nullptr));
+    pass.time = localTimeText(console.clock().now());
     pass.unitFile = reviewPassName;
     pass.direction = reviewDirection(items);
     pass.score = static_cast<int>(round.right);

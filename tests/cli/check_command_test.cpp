@@ -75,7 +75,7 @@ TEST_F(CheckCommandTest, AFolderThatCannotBeListedIsSaidAndStatusOne)
     copyBundled("");
     FaultFileSystem faulty(disk);
     faulty.failAt(FileOperation::ListNames, EACCES);
-    EXPECT_EQ(runTool({"check"}, faulty, out, err), 1);
+    EXPECT_EQ(runTool({"check"}, faulty, clock, out, err), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "vek check: the data folder " + folder() + " cannot be read\n");
 }

@@ -3,6 +3,7 @@
 #include "cli/tool.hpp"
 #include "console/posix_file_system.hpp"
 #include "support/folder_names.hpp"
+#include "support/set_clock.hpp"
 #include "support/temp_work_dir.hpp"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ class CliTest : public ::testing::Test {
     {
         out.str({});
         err.str({});
-        return runTool(arguments, disk, out, err, callerFolder);
+        return runTool(arguments, disk, clock, out, err, callerFolder);
     }
 
     // The data folder as the messages name it (the tests' home is elsewhere).
@@ -55,6 +56,7 @@ class CliTest : public ::testing::Test {
 
     TempWorkDir workDir;
     PosixFileSystem disk;
+    SetClock clock;  // a fixed day unless a test moves it
     std::ostringstream out;
     std::ostringstream err;
 };

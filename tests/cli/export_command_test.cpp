@@ -120,7 +120,7 @@ TEST_F(ExportCommandTest, AFailedSaveSaysTheOldFileIsKeptOnlyWhenThereIsOne)
             faulty.failAt(operation, ENOSPC);
             std::ostringstream quiet;
             err.str({});
-            EXPECT_EQ(runTool({"export", "1", name, "--yes"}, faulty, quiet, err), 1);
+            EXPECT_EQ(runTool({"export", "1", name, "--yes"}, faulty, clock, quiet, err), 1);
             const std::string expected =
                 folder() + "/" + name +
                 ": could not be written (a full or write-protected "

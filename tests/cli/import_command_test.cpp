@@ -271,7 +271,7 @@ TEST_F(ImportCommandTest, AFullDiskOnTheWayWritesNothing)
         faulty.failAt(operation, ENOSPC, occurrence);
         std::ostringstream quiet;
         err.str({});
-        EXPECT_EQ(runTool({"import", "words.txt", "19", "--yes"}, faulty, quiet, err), 1);
+        EXPECT_EQ(runTool({"import", "words.txt", "19", "--yes"}, faulty, clock, quiet, err), 1);
         EXPECT_EQ(quiet.str(), "");
         EXPECT_TRUE(err.str().ends_with(" in " + folder() +
                                         ": could not be written (a full or write-protected "
@@ -295,7 +295,7 @@ TEST_F(ImportCommandTest, ARenameThatFailsNamesWhatWasWrittenAndKeepsTheOldUnit)
     faulty.failAt(FileOperation::Rename, EIO, 2);
     workDir.writeFile("words.txt", wordList(40));
     std::ostringstream quiet;
-    EXPECT_EQ(runTool({"import", "words.txt", "21", "--yes"}, faulty, quiet, err), 1);
+    EXPECT_EQ(runTool({"import", "words.txt", "21", "--yes"}, faulty, clock, quiet, err), 1);
     EXPECT_EQ(quiet.str(), "");
     EXPECT_EQ(err.str(), "FR22.DAT in " + folder() +
                              ": could not be written (a full or write-protected disk, or a "
@@ -333,7 +333,7 @@ TEST_F(ImportCommandTest, ATitleListThatCannotBeWrittenKeepsTheOldOne)
         faulty.failAt(c.operation, ENOSPC, c.occurrence);
         std::ostringstream quiet;
         err.str({});
-        EXPECT_EQ(runTool({"import", "words.txt", "21"}, faulty, quiet, err), 1);
+        EXPECT_EQ(runTool({"import", "words.txt", "21"}, faulty, clock, quiet, err), 1);
         EXPECT_EQ(quiet.str(), "");
         EXPECT_EQ(err.str(), "set2.FRN in " + folder() +
                                  ": could not be written (a full or write-protected disk, or a "

@@ -3,7 +3,6 @@
 #include "material/progress/pass_log.hpp"
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ namespace {
 // A time on the day so many days before today (after, when negative).
 std::string daysAgo(int days)
 {
-    return dateText(localDateOf(std::time(nullptr)) - std::chrono::days(days)) + "T12:00:00+00:00";
+    return dateText(localDateOf(test::fixedNoon) - std::chrono::days(days)) + "T12:00:00+00:00";
 }
 
 PassRecord pass(int days, std::string unit, int score,
@@ -52,7 +51,7 @@ TEST_F(NextCommandTest, AUnitMissedYesterdayComesFirstThenTwoNewUnits)
                          "FR3.DAT  new, not today\n"
                          "FR7.DAT  due today  box 1  last 12/20\n"
                          "FR9.DAT  due " +
-                             dateText(localDateOf(std::time(nullptr)) + std::chrono::days(1)) +
+                             dateText(localDateOf(test::fixedNoon) + std::chrono::days(1)) +
                              "  box 1  last 18/20\n");
 }
 
@@ -68,7 +67,7 @@ TEST_F(NextCommandTest, OverdueUnitsByDaysEachDirectionApartAndAFutureDateIsToda
                          "fr5.dat  due 3 days ago  box 1  last 10/20\n");
     EXPECT_EQ(run({"next", "--all"}), 0);
     EXPECT_NE(out.str().find("FR8.DAT  due " +
-                             dateText(localDateOf(std::time(nullptr)) + std::chrono::days(1))),
+                             dateText(localDateOf(test::fixedNoon) + std::chrono::days(1))),
               std::string::npos)
         << out.str();
 }
@@ -82,7 +81,7 @@ TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
 
     writeLog({pass(0, "FR4.DAT", 20)}, "damaged\tline\n2026-01-01T00:00:00+01:00\tFR4.DAT\tE");
     EXPECT_EQ(run({"next"}), 0);
-    const std::string tomorrow = dateText(localDateOf(std::time(nullptr)) + std::chrono::days(1));
+    const std::string tomorrow = dateText(localDateOf(test::fixedNoon) + std::chrono::days(1));
     EXPECT_EQ(out.str(), "Nothing is due today. Next: FR4.DAT on " + tomorrow + ".\n");
     EXPECT_EQ(err.str(), "vek next: 2 lines of progress.tsv could not be read and were left out\n");
 
@@ -104,6 +103,27 @@ TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
     }
     EXPECT_EQ(run({"next", "--help"}), 0);
     EXPECT_TRUE(out.str().starts_with("usage: vek next [--all]\n"));
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST_F(NextCommandTest, TakesTheDayFromTheClock)
+{
+    workDir.writeFile("FR4.DAT", "");
+    writeLog({{"2026-03-09T21:00:00+00:00", "FR4.DAT", PassDirection::EnglishToFrench, 20, {}}});
+    clock.set(1773144000);  // 2026-03-10T12:00:00Z
+    EXPECT_EQ(run({"next"}), 0);
+    EXPECT_EQ(out.str(), "FR4.DAT  due today  box 1  last 20/20\n");
+    clock.set(1773057600);  // the day of the pass
+    EXPECT_EQ(run({"next"}), 0);
+    EXPECT_EQ(out.str(), "Nothing is due today. Next: FR4.DAT on 2026-03-10.\n");
+    clock.advanceDays(3);
+    EXPECT_EQ(run({"next"}), 0);
+    EXPECT_EQ(out.str(), "FR4.DAT  due 2 days ago  box 1  last 20/20\n");
 }
 
 }  // namespace

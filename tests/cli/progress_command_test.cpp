@@ -4,7 +4,6 @@
 #include "support/temp_work_dir.hpp"
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -15,12 +14,11 @@ namespace {
 // 3 May, right-aligned as the table's column has it.
 std::string shortDate(CalendarDate date)
 {
-    const std::time_t moment = std::chrono::system_clock::to_time_t(date);
-    std::tm day{};
-    gmtime_r(&moment, &day);
-    char text[16];
-    std::strftime(text, sizeof text, "%e %b", &day);
-    std::string shown = std::string(text).substr(text[0] == ' ' ? 1 : 0);
+    constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::chrono::year_month_day day(date);
+    const std::string shown = std::to_string(static_cast<unsigned>(day.day())) + " " +
+                              months[static_cast<unsigned>(day.month()) - 1];
     return std::string(7 - shown.size(), ' ') + shown;
 }
 
@@ -39,7 +37,7 @@ class ProgressCommandTest : public test::CliTest {
         workDir.writeFile("FR3.DAT", "");
         // Title lists may hold each unit's number, which the table has already.
         workDir.writeFile("set1.FRN", "\" 1  Greetings \",Food,\" 3   \"\r\n");
-        const std::string today = localTimeText(std::time(nullptr));
+        const std::string today = localTimeText(clock.now());
         std::string log = passLogHeader();
         log += passLogRows({today,
                             "FR1.DAT",
@@ -70,7 +68,7 @@ TEST_F(ProgressCommandTest, PrintsEveryUnitAsTheScreenShowsIt)
     EXPECT_EQ(all.err, "");
     // Drilled today, box 1: due tomorrow. The first new unit is today's
     // second, unit 1 being the first.
-    const std::string tomorrow = shortDate(localDateOf(std::time(nullptr)) + std::chrono::days(1));
+    const std::string tomorrow = shortDate(localDateOf(clock.now()) + std::chrono::days(1));
     EXPECT_EQ(all.out, " Unit Title             Mode Passes  Last  Best  Days Box   Next  Last 12\n"
                        "    1 Greetings          E        1    19    19     0   1" +
                            tomorrow + "  ···········▓\n" +
@@ -96,7 +94,7 @@ TEST_F(ProgressCommandTest, PrintsAChartForEachDirectionAndEveryMissedWordOfOneU
     EXPECT_EQ(rows[0], "Unit 1   Greetings");
     EXPECT_EQ(rows[1], "English to French   Passes 1   Last 19   Best 19   Drilled today");
     EXPECT_EQ(rows[2], "French to English   Passes 1   Last 20   Best 20   Drilled today");
-    const std::string tomorrow = dateText(localDateOf(std::time(nullptr)) + std::chrono::days(1));
+    const std::string tomorrow = dateText(localDateOf(clock.now()) + std::chrono::days(1));
     EXPECT_EQ(rows[3], "English to French   Box 1   Due " + tomorrow);
     EXPECT_EQ(rows[4], "French to English   Box 1   Due " + tomorrow);
     rows.erase(rows.begin() + 3, rows.begin() + 5);
@@ -123,7 +121,7 @@ TEST_F(ProgressCommandTest, PrintsAChartForEachDirectionAndEveryMissedWordOfOneU
     for (int item = 1; item <= 16; ++item)
         missed.push_back({item, "mot " + std::to_string(item), "mot", "x"});
     log += passLogRows(
-        {localTimeText(std::time(nullptr)), "FR2.DAT", PassDirection::EnglishToFrench, 4, missed});
+        {localTimeText(clock.now()), "FR2.DAT", PassDirection::EnglishToFrench, 4, missed});
     workDir.writeFile(passLogName, log);
     const CommandRun many = runProgress({"2"});
     EXPECT_EQ(many.status, 0);

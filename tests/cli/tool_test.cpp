@@ -112,7 +112,7 @@ TEST_F(ToolTest, AnOutputThatCannotBeWrittenIsAFailure)
         FullBuffer full;
         std::ostream lost(&full);
         err.str({});
-        EXPECT_EQ(runTool(arguments, disk, lost, err), 1);
+        EXPECT_EQ(runTool(arguments, disk, clock, lost, err), 1);
         EXPECT_EQ(err.str(), "vek: the output could not be written\n");
     }
 }

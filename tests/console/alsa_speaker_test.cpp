@@ -366,7 +366,8 @@ class AlsaFileDeviceTest : public ::testing::Test {
         test::CountingPauser pauser;
         test::FakeLauncher launcher;
         PosixFileSystem fileSystem;
-        Console console({terminal, speaker, pauser, launcher, fileSystem});
+        test::SetClock clock;
+        Console console({terminal, speaker, pauser, launcher, fileSystem, clock});
         for (int i = 0; i < times; ++i)
             playMelody(console, 1, 33);
     }

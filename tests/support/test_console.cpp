@@ -38,7 +38,10 @@ KeyEvent ScriptedTerminal::nextKey(const VirtualScreen& screen)
     return key;
 }
 
-TestConsole::TestConsole() : Console(ConsoleBackends{terminal, speaker, pauser, launcher, files}) {}
+TestConsole::TestConsole()
+    : Console(ConsoleBackends{terminal, speaker, pauser, launcher, files, testClock})
+{
+}
 
 void TestConsole::typeLines(std::initializer_list<std::string_view> lines)
 {

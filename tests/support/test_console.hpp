@@ -9,6 +9,7 @@
 #include "console/terminal.hpp"
 #include "console/virtual_screen.hpp"
 #include "support/fault_file_system.hpp"
+#include "support/set_clock.hpp"
 
 #include <deque>
 #include <functional>
@@ -101,6 +102,7 @@ struct TestBackends {
     FakeLauncher launcher;
     PosixFileSystem disk;
     FaultFileSystem files{disk};  // no faults unless a test asks for them
+    SetClock testClock;           // a fixed day unless a test moves it
 };
 
 // A console over a scripted terminal, a recording speaker, a counting pauser and

@@ -32,7 +32,7 @@ class ProgressScreenTest : public ::testing::Test {
         workDir.writeFile("FR1.DAT", "");
         workDir.writeFile("FR2.DAT", "");
         workDir.writeFile("set1.FRN", "Greetings,Food\r\n");
-        const std::string today = localTimeText(std::time(nullptr));
+        const std::string today = localTimeText(console.testClock.now());
         std::string log = passLogHeader();
         for (const int score : {12, 20, 17})
             log += passLogRows(
@@ -100,7 +100,7 @@ TEST_F(ProgressScreenTest, ListsEveryUnitAndShowsTheChartOfTheOneTyped)
 TEST_F(ProgressScreenTest, BothDirectionsAreShownApart)
 {
     std::string log = workDir.readFile(passLogName);
-    const std::string today = localTimeText(std::time(nullptr));
+    const std::string today = localTimeText(console.testClock.now());
     std::vector<MissedItem> missed;
     for (int item = 1; item <= 16; ++item)
         missed.push_back({item, "mot " + std::to_string(item), "mot", "x"});
@@ -214,7 +214,7 @@ namespace {
 
 TEST_F(ProgressScreenTest, TheDueLineNamesTheMostOverdueWithinItsRow)
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = console.testClock.now();
     std::string log = passLogHeader();
     for (int unit = 100; unit < 140; ++unit) {
         workDir.writeFile("FR" + std::to_string(unit) + ".DAT", "");

@@ -4,7 +4,6 @@
 #include "material/progress/pass_log.hpp"
 
 #include <chrono>
-#include <ctime>
 
 namespace vek {
 namespace {
@@ -14,7 +13,7 @@ using test::madeUpUnit;
 
 std::string daysAgo(int days)
 {
-    return dateText(localDateOf(std::time(nullptr)) - std::chrono::days(days)) + "T19:00:00+01:00";
+    return dateText(localDateOf(test::fixedNoon) - std::chrono::days(days)) + "T19:00:00+01:00";
 }
 
 class ReviewRoundTest : public test::LessonTest {
