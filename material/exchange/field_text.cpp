@@ -86,7 +86,9 @@ std::optional<Reference> numericReference(std::string_view text)
 
 std::optional<Reference> namedReference(std::string_view text)
 {
-    const std::size_t end = text.find(';');
+    // Looked for within the longest name only: a field of a million '&' is
+    // read in one pass, not a search of its rest at each of them.
+    const std::size_t end = text.substr(0, longestReference + 1).find(';');
     if (end == std::string_view::npos || end > longestReference) return std::nullopt;
     const std::string_view name = text.substr(1, end - 1);
     const auto entity = std::find_if(namedEntities.begin(), namedEntities.end(),
@@ -95,7 +97,28 @@ std::optional<Reference> namedReference(std::string_view text)
     return Reference{entity->character, end + 1};
 }
 
-// The length of a tag at the start of text, and whether it breaks the line;
+// The next place of a character at or after a place that only grows, found
+// with one pass over the text however often it is asked.
+class NextOf {
+  public:
+    NextOf(std::string_view text, char wanted) : text_(text), wanted_(wanted) {}
+    std::size_t from(std::size_t at)
+    {
+        if (found_ != std::string_view::npos && found_ >= at) return found_;
+        if (exhausted_) return std::string_view::npos;
+        found_ = text_.find(wanted_, at);
+        exhausted_ = found_ == std::string_view::npos;
+        return found_;
+    }
+
+  private:
+    std::string_view text_;
+    char wanted_;
+    std::size_t found_ = std::string_view::npos;
+    bool exhausted_ = false;
+};
+
+// The length of a tag at the place of a '<', and whether it breaks the line;
 // nothing when the '<' starts no tag (a plain "a < b").
 struct Tag {
     std::size_t length;
@@ -103,18 +126,23 @@ struct Tag {
     bool known;  // one of the tags above
 };
 
-std::optional<Tag> tagAt(std::string_view text)
+// The longest tag name worth looking up: "blockquote".
+constexpr std::size_t longestTagName = 10;
+
+std::optional<Tag> tagAt(std::string_view raw, std::size_t start, NextOf& closing)
 {
+    const std::string_view text = raw.substr(start);
     if (text.size() < 3) return std::nullopt;
     std::size_t at = 1;
     if (text[at] == '/') ++at;
     if (text[at] != '!' && !isAsciiLetter(text[at])) return std::nullopt;
-    const std::size_t end = text.find('>', at);
-    if (end == std::string_view::npos) return std::nullopt;
+    const std::size_t close = closing.from(start + at);
+    if (close == std::string_view::npos) return std::nullopt;
+    const std::size_t end = close - start;
     std::size_t nameEnd = at;
     while (nameEnd < end && isAsciiLetterOrDigit(text[nameEnd]))
         ++nameEnd;
-    std::string name(text.substr(at, nameEnd - at));
+    std::string name(text.substr(at, std::min(nameEnd - at, longestTagName + 1)));
     std::transform(name.begin(), name.end(), name.begin(), lowerAscii);
     const bool breaks =
         std::find(breakingTags.begin(), breakingTags.end(), name) != breakingTags.end();
@@ -125,46 +153,95 @@ std::optional<Tag> tagAt(std::string_view text)
     return Tag{end + 1, breaks, known && (after == '>' || after == '/' || after == ' ')};
 }
 
-std::string shrinkBlanks(std::string_view text)
+bool htmlSignAt(std::string_view raw, std::size_t at, NextOf& closing)
 {
-    std::string shrunk;
-    for (const char c : text) {
-        if (c == ' ' && (shrunk.empty() || shrunk.back() == ' ')) continue;
-        shrunk += c;
+    if (raw[at] == '<') {
+        const auto tag = tagAt(raw, at, closing);
+        return tag && tag->known;
     }
-    if (!shrunk.empty() && shrunk.back() == ' ') shrunk.pop_back();
-    return shrunk;
+    return raw[at] == '&' && namedReference(raw.substr(at)).has_value();
+}
+
+// A line of the field: blanks (a no-break space among them) shrunk to one
+// when it is HTML, and none at either end, since none can be typed.
+std::string_view withoutEndBlanks(std::string_view line)
+{
+    const auto blank = [](char c) { return c == ' '; };
+    while (!line.empty() && blank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && blank(line.back()))
+        line.remove_suffix(1);
+    return line;
+}
+
+// The lines joined as one can type them: "to go, to fit". A line that ends
+// in its own comma or semicolon takes a blank only.
+void appendLine(std::string& text, std::string_view line)
+{
+    line = withoutEndBlanks(line);
+    if (line.empty()) return;
+    if (!text.empty()) text += text.back() == ',' || text.back() == ';' ? " " : ", ";
+    text += line;
+}
+
+constexpr char lineMark = '\n';
+
+std::string joinedLines(std::string_view marked, bool shrink)
+{
+    std::string text;
+    text.reserve(marked.size());
+    std::string line;
+    for (std::size_t at = 0; at <= marked.size(); ++at) {
+        if (at == marked.size() || marked[at] == lineMark) {
+            appendLine(text, line);
+            line.clear();
+            continue;
+        }
+        char c = marked[at];
+        // A no-break space is a blank to the learner and shrinks like one.
+        if (shrink && marked.compare(at, 2, "\xC2\xA0") == 0) {
+            c = ' ';
+            ++at;
+        }
+        if (shrink && c == ' ' && (line.empty() || line.back() == ' ')) continue;
+        line += c;
+    }
+    return text;
 }
 
 }  // namespace
 
 bool startsHtmlSign(std::string_view text)
 {
-    if (text.starts_with('<')) {
-        const auto tag = tagAt(text);
-        return tag && tag->known;
-    }
-    return text.starts_with('&') && namedReference(text).has_value();
+    if (text.empty()) return false;
+    NextOf closing(text, '>');
+    return htmlSignAt(text, 0, closing);
 }
 
 bool holdsHtml(std::string_view raw)
 {
+    NextOf closing(raw, '>');
     for (std::size_t at = raw.find_first_of("<&"); at != std::string_view::npos;
          at = raw.find_first_of("<&", at + 1))
-        if (startsHtmlSign(raw.substr(at))) return true;
+        if (htmlSignAt(raw, at, closing)) return true;
     return false;
 }
 
 std::string fieldText(std::string_view raw, bool html)
 {
+    if (raw.size() > maxFieldBytes) return {};
+    NextOf closing(raw, '>');
     std::string text;
     text.reserve(raw.size());
     for (std::size_t at = 0; at < raw.size();) {
         const char c = raw[at];
         if (c == '\r' && at + 1 < raw.size() && raw[at + 1] == '\n') {
-            text += ' ';  // one line break, one blank
+            text += lineMark;  // one line break, one new line
             at += 2;
-        } else if (c == '\r' || c == '\n' || c == '\t') {
+        } else if (c == '\r' || c == '\n') {
+            text += lineMark;
+            ++at;
+        } else if (c == '\t') {
             text += ' ';
             ++at;
         } else if (c == '&') {
@@ -172,15 +249,22 @@ std::string fieldText(std::string_view raw, bool html)
             std::optional<Reference> reference = numericReference(rest);
             if (!reference && html) reference = namedReference(rest);
             if (reference) {
-                text += utf8Of(reference->character);
+                // A reference to a line break or a tab is one, as typed.
+                const char32_t character = reference->character;
+                if (character == U'\n' || character == U'\r')
+                    text += lineMark;
+                else if (character == U'\t')
+                    text += ' ';
+                else
+                    text += utf8Of(character);
                 at += reference->length;
             } else {
                 text += c;
                 ++at;
             }
         } else if (c == '<' && html) {
-            if (const auto tag = tagAt(raw.substr(at))) {
-                if (tag->breaksLine) text += ' ';
+            if (const auto tag = tagAt(raw, at, closing)) {
+                if (tag->breaksLine) text += lineMark;
                 at += tag->length;
             } else {
                 text += c;
@@ -191,18 +275,7 @@ std::string fieldText(std::string_view raw, bool html)
             ++at;
         }
     }
-    if (!html) return text;
-    // A no-break space is a blank to the learner and shrinks like one.
-    std::string blanks;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.compare(at, 2, "\xC2\xA0") == 0) {
-            blanks += ' ';
-            ++at;
-        } else {
-            blanks += text[at];
-        }
-    }
-    return shrinkBlanks(blanks);
+    return joinedLines(text, html);
 }
 
 }  // namespace vek

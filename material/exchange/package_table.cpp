@@ -35,33 +35,46 @@ bool holdsCloze(std::string_view field)
     return false;
 }
 
-std::size_t takeOut(std::string& field, std::string_view opening, char closing, bool tagStart)
+// Whether the field holds the opening at the place, in any letter case; a
+// tag's name must end there ("<img ", "<img/", "<img>", not "<imgx").
+bool opensAt(std::string_view field, std::size_t at, std::string_view opening, bool tagStart)
 {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at + opening.size() <= field.size();) {
-        const bool opens =
-            std::equal(opening.begin(), opening.end(), field.begin() + static_cast<long>(at),
-                       [](char x, char y) { return lowerAscii(x) == y; });
-        const std::size_t after = at + opening.size();
-        const bool whole =
-            !tagStart || (after < field.size() &&
-                          (field[after] == ' ' || field[after] == '/' || field[after] == '>'));
-        if (!opens || !whole) {
-            ++at;
-            continue;
-        }
-        const std::size_t end = field.find(closing, after);
-        if (end == std::string::npos) break;
-        field.erase(at, end + 1 - at);
-        ++count;
-    }
-    return count;
+    if (field.size() - at < opening.size()) return false;
+    for (std::size_t i = 0; i < opening.size(); ++i)
+        if (lowerAscii(field[at + i]) != opening[i]) return false;
+    if (!tagStart) return true;
+    const std::size_t after = at + opening.size();
+    return after < field.size() &&
+           (field[after] == ' ' || field[after] == '/' || field[after] == '>');
 }
 
-// Sound and pictures have no place in a unit file.
+// Sound and pictures have no place in a unit file: "[sound:...]" and
+// "<img ...>" are taken out in one pass over the field, and counted.
 std::size_t takeOutMedia(std::string& field)
 {
-    return takeOut(field, "[sound:", ']', false) + takeOut(field, "<img", '>', true);
+    std::string kept;
+    kept.reserve(field.size());
+    std::size_t count = 0;
+    // Past the last closing bracket nothing more can be taken out.
+    std::size_t noMoreSound = std::string::npos;
+    std::size_t noMoreImage = std::string::npos;
+    for (std::size_t at = 0; at < field.size();) {
+        const bool sound =
+            field[at] == '[' && at < noMoreSound && opensAt(field, at, "[sound:", false);
+        const bool image = field[at] == '<' && at < noMoreImage && opensAt(field, at, "<img", true);
+        if (sound || image) {
+            const std::size_t end = field.find(sound ? ']' : '>', at);
+            if (end != std::string::npos) {
+                ++count;
+                at = end + 1;
+                continue;
+            }
+            (sound ? noMoreSound : noMoreImage) = at;
+        }
+        kept += field[at++];
+    }
+    field = std::move(kept);
+    return count;
 }
 
 struct TypeCount {

@@ -199,7 +199,7 @@ TEST_F(ImportCommandTest, UnitsAcrossTwoSetsGetNoTitles)
 
 TEST_F(ImportCommandTest, LinesTheRulesFlagAreListedWithBothLines)
 {
-    workDir.writeFile("words.txt", "# header\nle chat \tle sha\tthe cat\none's\t\tcelui\n");
+    workDir.writeFile("words.txt", "# header\nle cafe'\tle sha\tthe cat\none's\t\tcelui\n");
     EXPECT_EQ(run({"import", "words.txt", "30"}), 0) << err.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("FR30.DAT:2: item 1, French never matches"), std::string::npos) << text;
@@ -228,7 +228,7 @@ TEST_F(ImportCommandTest, WhatTheReaderGuessedIsSaidBeforeTheSummary)
          "\"le chat\nnoir\"\tthe black cat\nle chien\tthe dog\n",
          {"fields taken as separated by tabs (no #separator: line)",
           "lines 1 to 2 are one item: a quoted field holds their line ends"},
-         {"le chat noir", "the black cat", "le chien", "the dog"}},
+         {"le chat, noir", "the black cat", "le chien", "the dog"}},
         {"quotes that do not hold the whole field",
          "\"Allo\" dit-il\thello, he said\nle chien\tthe dog\n",
          {"fields taken as separated by tabs (no #separator: line)"},

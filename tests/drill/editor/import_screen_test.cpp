@@ -170,15 +170,16 @@ TEST_F(ImportScreenTest, AFileThatCannotBeReadIsAskedAgain)
 
 TEST_F(ImportScreenTest, ThePlanListsWhatTheRulesFlagWithBothLines)
 {
-    workDir.writeFile("words.txt", "# mine\nle chat \tle sha\tthe cat\nla mer\tla mair\tthe sea\n");
+    workDir.writeFile("words.txt", "# mine\nle cafe'\tle sha\tthe cat\nla mer\tla mair\tthe sea\n");
     runEditor({"4", "words.txt", "30", "", ""});
     const VirtualScreen* plan = promptShowing("Enter Y to import");
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(trimmedRow(*plan, 4), "   2 items make unit 30:");
     EXPECT_EQ(trimmedRow(*plan, 11), "   What the check would say about the new lines:");
     EXPECT_EQ(trimmedRow(*plan, 12).substr(0, 55),
-              "   FR30.DAT:2 (list 2) item 1, French never matches: a ");
-    EXPECT_EQ(trimmedRow(*plan, 13), "");
+              "   FR30.DAT:2 (list 2) item 1, French never matches: ho");
+    EXPECT_EQ(trimmedRow(*plan, 13), "      \x82)");
+    EXPECT_EQ(trimmedRow(*plan, 14), "");
     EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "words.txt"}));
 }
 
@@ -332,9 +333,10 @@ TEST_F(ImportScreenTest, ThePlanSaysHowTheFileWasReadAndKeepsInsideTheScreen)
 {
     std::string joined = "French;English\n";
     for (int i = 1; i <= 150; ++i)
-        joined += i <= 5 ? "\"la mer " + std::to_string(i) + "\nbleue\";the<br>sea " +
-                               std::to_string(i) + "\n"
-                         : "le mot " + std::to_string(i) + " ;the word " + std::to_string(i) + "\n";
+        joined += i <= 5
+                      ? "\"la mer " + std::to_string(i) + "\nbleue\";the<br>sea " +
+                            std::to_string(i) + "\n"
+                      : "le mote' " + std::to_string(i) + ";the word " + std::to_string(i) + "\n";
     workDir.writeFile("notes.txt", joined);
     runEditor({"4", "notes.txt", "21", "", "", ""});
     const VirtualScreen* plan = promptShowing("Enter Y to import");

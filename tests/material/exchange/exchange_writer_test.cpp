@@ -42,7 +42,8 @@ TEST(ExchangeWriter, WritesLinesOurReaderGivesBack)
          "la m\xC3\xA9t\xC3\xA9o\tla may-tay-o\tthe weather"},
         {"the nasal mark", "bon", "bo\xA4", "good", "bon\tbo\xC3\xB1\tgood"},
         {"a tab is written as a blank", "a\tb", "", "c", "a b\t\tc"},
-        {"blanks at the ends are kept", " un ", "", "one ", " un \t\tone "},
+        {"blanks at the ends are written, and dropped when read", " un ", "", "one ",
+         " un \t\tone "},
         {"a quote at a field's start is quoted", "\"oui\"", "", "say \"yes\"",
          "\"\"\"oui\"\"\"\t\tsay \"yes\""},
         {"a French line starting with # is no comment", "#1", "", "number one",
@@ -62,12 +63,20 @@ TEST(ExchangeWriter, WritesLinesOurReaderGivesBack)
         const std::string line = exchangeLine(c.french, c.phonetic, c.english);
         EXPECT_EQ(line, c.written);
         const auto items = readBack(line + "\n");
-        ASSERT_EQ(items.size(), 1u);
+        // A line of blanks alone can never be typed: read back, it is empty.
+        const bool typeable = c.french.find_first_not_of(' ') != std::string_view::npos ||
+                              c.english.find_first_not_of(' ') != std::string_view::npos ||
+                              c.phonetic.find_first_not_of(' ') != std::string_view::npos;
+        ASSERT_EQ(items.size(), typeable ? 1u : 0u);
+        if (!typeable) continue;
+        // As typed: a tab is a blank, and the blanks at the ends go.
         const auto unTabbed = [](std::string_view text) {
             std::string plain(text);
             for (char& ch : plain)
                 if (ch == '\t') ch = ' ';
-            return plain;
+            const auto first = plain.find_first_not_of(' ');
+            if (first == std::string::npos) return std::string();
+            return plain.substr(first, plain.find_last_not_of(' ') + 1 - first);
         };
         EXPECT_EQ(items[0].french, unTabbed(c.french));
         EXPECT_EQ(items[0].phonetic, unTabbed(c.phonetic));

@@ -73,7 +73,7 @@ TEST(PackageReader, ASchema11PackageGivesItsNotesInCreationOrderWithoutHtmlOrMed
     const auto items = itemsOf(table);
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].french, "bonjour");
-    EXPECT_EQ(items[0].english, "hello good day");
+    EXPECT_EQ(items[0].english, "hello, good day");
     EXPECT_EQ(items[1].french, "l'\x82t\x82");
     EXPECT_EQ(items[1].english, "summer");
     EXPECT_EQ(items[2].french, "le chat");
