@@ -85,18 +85,25 @@ data_folder() {
 # and given every sample file it lacks. A file already there, in any letter
 # case, is never replaced: the drill would find it first.
 enter_data_folder() {
-    local samples=$1 folder sample name reason from=
+    local samples=$1 folder sample name entry reason from=
+    local -A present=()
     folder=$(data_folder) || exit
     if [ "$folder" != "$(pwd)" ]; then
         [[ ${XDG_DATA_HOME:-} == /* ]] && from=" (from XDG_DATA_HOME)"
         if ! reason=$(mkdir -p -- "$folder" 2>&1); then
             vek_fail "cannot make the folder for your files, $folder$from: ${reason##*: }"
         fi
+        # The names there, in lower case, listed once: a look per sample would
+        # cost a process each at every start.
+        for entry in "$folder"/*; do
+            [ -e "$entry" ] || [ -L "$entry" ] || continue
+            name=${entry##*/}
+            present[${name,,}]=yes
+        done
         for sample in "$samples"/*; do
             [ -f "$sample" ] || continue
             name=${sample##*/}
-            # The bracket makes a pattern of the name, so that letter case is ignored.
-            [ -n "$(cd -- "$folder" && shopt -s nullglob nocaseglob && printf '%s' ["${name:0:1}"]"${name:1}")" ] ||
+            [ -n "${present[${name,,}]:-}" ] ||
                 reason=$(cp -n -- "$sample" "$folder/" 2>&1) ||
                 vek_fail "cannot copy the sample $name into $folder: ${reason##*: }"
         done

@@ -2,10 +2,12 @@
 #include "support/folder_names.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
@@ -483,6 +485,114 @@ TEST(SourceStartCommand, AnswersAndRefusesBeforeBuilding)
               "vek: VEK needs a terminal: standard input and output must both be one.\n");
     EXPECT_TRUE(namesIn(home.path()).empty());
     EXPECT_TRUE(namesIn(workDir.path()).empty());
+}
+
+}  // namespace vek::realterm
+
+namespace vek::realterm {
+
+namespace {
+
+void writeScript(const fs::path& path, std::string_view text)
+{
+    std::ofstream(path) << text;
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+// A copy of the start command in a tree of its own, with a built tree faked:
+// the programs and cmake are scripts that say they ran.
+class SourceTree {
+  public:
+    SourceTree()
+    {
+        const fs::path source = VEK_SOURCE_DIR;
+        fs::copy_file(source / "vek", root() / "vek");
+        fs::copy_file(source / "CMakeLists.txt", root() / "CMakeLists.txt");
+        fs::copy(source / "tools", root() / "tools");
+        fs::create_directories(root() / "console");
+        std::ofstream(root() / "console/screen.cpp") << "// a source\n";
+        fs::create_directories(root() / "build");
+        std::ofstream(root() / "build/CMakeCache.txt") << "";
+        for (const char* program : {"tavrin", "quilmar"})
+            writeScript(root() / "build" / program, "#!/bin/sh\n");
+        writeScript(root() / "build/vek-tool", "#!/bin/sh\necho \"tool $*\"\n");
+        fs::create_directories(tools_.path() / "bin");
+        writeScript(tools_.path() / "bin/cmake",
+                    "#!/bin/sh\necho \"$*\" >>\"" + builds().string() + "\"\n");
+        // Every package there: the test says nothing about installing them.
+        writeScript(tools_.path() / "bin/dpkg-query", "#!/bin/sh\necho 'install ok installed'\n");
+        // All of it made long ago, as a checkout is before anyone edits it.
+        const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const auto& entry : fs::recursive_directory_iterator(root()))
+            fs::last_write_time(entry.path(), longAgo);
+        fs::last_write_time(root(), longAgo);
+
+        launch_.program = root() / "vek";
+        launch_.workDir = workDir_.path();
+        const char* const path = std::getenv("PATH");
+        launch_.environment = {
+            {"HOME", home_.path().string()},
+            {"XDG_DATA_HOME", std::nullopt},
+            {"PATH", (tools_.path() / "bin").string() + ":" + (path != nullptr ? path : "")}};
+    }
+    fs::path root() const { return tree_.path(); }
+    // One line per build the start command asked cmake for.
+    int buildsSoFar() const
+    {
+        std::ifstream log(builds());
+        int count = 0;
+        for (std::string line; std::getline(log, line);)
+            count += line.starts_with("--build ") ? 1 : 0;
+        return count;
+    }
+    CommandResult run(const std::vector<std::string>& arguments) const
+    {
+        return runCommand(launch_, arguments);
+    }
+
+  private:
+    fs::path builds() const { return tools_.path() / "builds"; }
+    TempDir tree_;
+    TempDir tools_;
+    TempDir workDir_;
+    TempDir home_;
+    Launch launch_;
+};
+
+}  // namespace
+
+// A start with nothing changed asks no build tool: it takes a second on a
+// loaded machine. Any change to the tree builds again, once.
+TEST(SourceStartCommand, BuildsOnlyAfterAChangeOfTheSources)
+{
+    const SourceTree tree;
+    struct Step {
+        std::string_view change;
+        std::function<void()> make;
+        int builds;  // by the end of the step
+    };
+    const Step steps[] = {
+        {"a first start", [] {}, 1},
+        {"nothing changed", [] {}, 1},
+        {"a source edited", [&] { std::ofstream(tree.root() / "console/screen.cpp") << "//\n"; },
+         2},
+        {"nothing changed since", [] {}, 2},
+        {"a source removed", [&] { fs::remove(tree.root() / "console/screen.cpp"); }, 3},
+        {"a folder added", [&] { fs::create_directory(tree.root() / "extras"); }, 4},
+        {"the build folder alone changed",
+         [&] { std::ofstream(tree.root() / "build/vek-build.log") << "more\n"; }, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        const CommandResult checked = tree.run({"check"});
+        EXPECT_EQ(exitStatus(checked.status), 0) << checked.errors;
+        EXPECT_EQ(checked.output, "tool check\n");
+        EXPECT_EQ(tree.buildsSoFar(), step.builds);
+    }
+    fs::remove(tree.root() / "build/vek-tool");
+    tree.run({"check"});
+    EXPECT_EQ(tree.buildsSoFar(), 5) << "a program gone is built again";
 }
 
 }  // namespace vek::realterm
