@@ -138,8 +138,8 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
         tool.err.line() << listName << ": the name is not that of a file";
         return exitRefused;
     }
-    const auto table =
-        readImportTable(tool.fileSystem, *listPath, split.value("notetype").value_or(""));
+    const auto table = readImportTable(tool.fileSystem, *listPath,
+                                       split.value("notetype").value_or(""), tool.libraries);
     if (const auto* problem = std::get_if<ExchangeProblem>(&table)) {
         reportProblem(tool.err, listName, *problem);
         return exitRefused;

@@ -86,7 +86,8 @@ int runNamed(const std::vector<std::string>& arguments, const ToolContext& tool)
 }  // namespace
 
 int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, const Clock& clock,
-            std::ostream& out, std::ostream& err, std::string_view callerFolder)
+            std::ostream& out, std::ostream& err, std::string_view callerFolder,
+            const LibraryLoader& libraries)
 {
     const auto working = fileSystem.workingFolder();
     const std::string dataFolder = working.failed() ? std::string(".") : working.value;
@@ -96,6 +97,7 @@ int runTool(const std::vector<std::string>& arguments, FileSystem& fileSystem, c
         callerFolder.starts_with('/') ? std::string(callerFolder) : dataFolder,
         shownPath(dataFolder, home ? std::optional<std::string_view>(*home) : std::nullopt),
         clock,
+        libraries,
         OutputStream(out),
         OutputStream(err),
     };

@@ -10,6 +10,7 @@ namespace vek {
 
 class Clock;
 class FileSystem;
+class LibraryLoader;
 
 // What a command works with: the data folder's files (the working folder),
 // the folder the command was given in, where the paths a person types start,
@@ -20,6 +21,7 @@ struct ToolContext {
     std::string callerFolder;  // a full path, or "/"
     std::string dataFolder;    // as messages show it: "~/.local/share/vek"
     const Clock& clock;
+    const LibraryLoader& libraries;  // for a package
     OutputStream out;
     OutputStream err;
 

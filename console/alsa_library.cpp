@@ -1,53 +1,33 @@
 #include "console/alsa_library.hpp"
 
-#include <dlfcn.h>
-
 namespace vek {
 
-namespace {
-
-template <typename Function>
-bool bind(void* handle, const char* symbol, Function& function)
+std::unique_ptr<const AlsaLibrary> AlsaLibrary::load(const LibraryLoader& libraries)
 {
-    function = reinterpret_cast<Function>(dlsym(handle, symbol));
-    return function != nullptr;
-}
-
-}  // namespace
-
-std::unique_ptr<const AlsaLibrary> AlsaLibrary::load(const char* name)
-{
-    // Never unloaded: the sound server's plugins that libasound loads in turn
-    // may leave threads and exit handlers behind.
-    void* const handle = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (handle == nullptr) return nullptr;
-    auto library = std::make_unique<AlsaLibrary>(Key{}, handle);
+    auto opened = libraries.open(Library::Sound);
+    if (!opened) return nullptr;
+    auto library = std::make_unique<AlsaLibrary>(Key{}, std::move(*opened));
     if (!library->bindAll()) return nullptr;
     return library;
 }
 
-AlsaLibrary::~AlsaLibrary()
-{
-    dlclose(handle_);
-}
-
 bool AlsaLibrary::bindAll()
 {
-    return bind(handle_, "snd_lib_error_set_handler", libErrorSetHandler) &&
-           bind(handle_, "snd_pcm_open", pcmOpen) && bind(handle_, "snd_pcm_close", pcmClose) &&
-           bind(handle_, "snd_pcm_set_params", pcmSetParams) &&
-           bind(handle_, "snd_pcm_sw_params_malloc", pcmSwParamsMalloc) &&
-           bind(handle_, "snd_pcm_sw_params_free", pcmSwParamsFree) &&
-           bind(handle_, "snd_pcm_sw_params_current", pcmSwParamsCurrent) &&
-           bind(handle_, "snd_pcm_sw_params_set_start_threshold", pcmSwParamsSetStartThreshold) &&
-           bind(handle_, "snd_pcm_sw_params", pcmSwParams) &&
-           bind(handle_, "snd_pcm_writei", pcmWritei) && bind(handle_, "snd_pcm_wait", pcmWait) &&
-           bind(handle_, "snd_pcm_delay", pcmDelay) &&
-           bind(handle_, "snd_pcm_recover", pcmRecover) &&
-           bind(handle_, "snd_pcm_resume", pcmResume) &&
-           bind(handle_, "snd_pcm_prepare", pcmPrepare) &&
-           bind(handle_, "snd_pcm_nonblock", pcmNonblock) &&
-           bind(handle_, "snd_pcm_drain", pcmDrain) && bind(handle_, "snd_pcm_drop", pcmDrop);
+    return library_.find("snd_lib_error_set_handler", libErrorSetHandler) &&
+           library_.find("snd_pcm_open", pcmOpen) && library_.find("snd_pcm_close", pcmClose) &&
+           library_.find("snd_pcm_set_params", pcmSetParams) &&
+           library_.find("snd_pcm_sw_params_malloc", pcmSwParamsMalloc) &&
+           library_.find("snd_pcm_sw_params_free", pcmSwParamsFree) &&
+           library_.find("snd_pcm_sw_params_current", pcmSwParamsCurrent) &&
+           library_.find("snd_pcm_sw_params_set_start_threshold", pcmSwParamsSetStartThreshold) &&
+           library_.find("snd_pcm_sw_params", pcmSwParams) &&
+           library_.find("snd_pcm_writei", pcmWritei) && library_.find("snd_pcm_wait", pcmWait) &&
+           library_.find("snd_pcm_delay", pcmDelay) &&
+           library_.find("snd_pcm_recover", pcmRecover) &&
+           library_.find("snd_pcm_resume", pcmResume) &&
+           library_.find("snd_pcm_prepare", pcmPrepare) &&
+           library_.find("snd_pcm_nonblock", pcmNonblock) &&
+           library_.find("snd_pcm_drain", pcmDrain) && library_.find("snd_pcm_drop", pcmDrop);
 }
 
 }  // namespace vek

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/library_loader.hpp"
+
 #include <alsa/asoundlib.h>
 #include <memory>
 
@@ -14,9 +16,8 @@ class AlsaLibrary {
 
   public:
     // Empty when the library cannot be loaded or lacks one of the calls.
-    static std::unique_ptr<const AlsaLibrary> load(const char* name);
-    AlsaLibrary(Key, void* handle) : handle_(handle) {}
-    ~AlsaLibrary();
+    static std::unique_ptr<const AlsaLibrary> load(const LibraryLoader& libraries);
+    AlsaLibrary(Key, LoadedLibrary library) : library_(std::move(library)) {}
     AlsaLibrary(const AlsaLibrary&) = delete;
     AlsaLibrary& operator=(const AlsaLibrary&) = delete;
 
@@ -42,7 +43,7 @@ class AlsaLibrary {
   private:
     bool bindAll();
 
-    void* handle_;
+    LoadedLibrary library_;
 };
 
 }  // namespace vek

@@ -19,10 +19,7 @@ void AlsaPcm::Closer::operator()(_snd_pcm* pcm) const
     library->pcmClose(pcm);
 }
 
-AlsaPcm::AlsaPcm(std::string libraryName)
-    : libraryName_(std::move(libraryName)), pcm_(nullptr, Closer{nullptr})
-{
-}
+AlsaPcm::AlsaPcm(LibraryLoader libraries) : libraries_(libraries), pcm_(nullptr, Closer{nullptr}) {}
 
 AlsaPcm::~AlsaPcm() = default;
 
@@ -33,7 +30,7 @@ int AlsaPcm::open()
     // a stop or a resize always reaches the thread that waits for keys.
     const BlockedStopSignals blocked;
     if (!library_) {
-        library_ = AlsaLibrary::load(libraryName_.c_str());
+        library_ = AlsaLibrary::load(libraries_);
         if (!library_) return -ENOENT;
         // Without a sound card alsa-lib prints its whole search to stderr,
         // which is the learner's terminal.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "console/library_loader.hpp"
 #include "console/pcm_device.hpp"
 
 #include <memory>
-#include <string>
 
 struct _snd_pcm;
 
@@ -17,7 +17,7 @@ class AlsaLibrary;
 // learner's business.
 class AlsaPcm : public PcmDevice {
   public:
-    explicit AlsaPcm(std::string libraryName = "libasound.so.2");
+    explicit AlsaPcm(LibraryLoader libraries = {});
     ~AlsaPcm() override;
     AlsaPcm(const AlsaPcm&) = delete;
     AlsaPcm& operator=(const AlsaPcm&) = delete;
@@ -39,7 +39,7 @@ class AlsaPcm : public PcmDevice {
         const AlsaLibrary* library;
         void operator()(_snd_pcm* pcm) const;
     };
-    const std::string libraryName_;
+    const LibraryLoader libraries_;
     std::unique_ptr<const AlsaLibrary> library_;
     std::unique_ptr<_snd_pcm, Closer> pcm_;
 };

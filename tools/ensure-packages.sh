@@ -4,8 +4,9 @@
 # no apt-get) it checks nothing: the build then says what is missing.
 
 build_packages=(g++ cmake make pkg-config libncurses-dev libasound2-dev libzip-dev libsqlite3-dev
-    libzstd-dev)
-test_packages=("${build_packages[@]}" libgtest-dev libvterm-dev clang)
+    libzstd-dev libespeak-ng-dev)
+# tzdata: the tests of local dates and days run in named time zones.
+test_packages=("${build_packages[@]}" libgtest-dev libvterm-dev clang tzdata)
 
 # libFuzzer and the sanitizers' runtime come in a package named after clang's
 # major version: libclang-rt-14-dev for clang 14.

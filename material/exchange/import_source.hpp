@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/library_loader.hpp"
 #include "material/exchange/exchange_table.hpp"
 
 #include <cstddef>
@@ -33,7 +34,9 @@ std::string fileNameFromTyped(std::string_view typed);
 // type named, or of the one with the most notes.
 std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
                                                              std::string_view name);
-std::variant<ExchangeTable, ExchangeProblem>
-readImportTable(FileSystem& fileSystem, std::string_view name, std::string_view noteType);
+std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
+                                                             std::string_view name,
+                                                             std::string_view noteType,
+                                                             const LibraryLoader& libraries = {});
 
 }  // namespace vek

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "console/library_loader.hpp"
+
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 #include <zip.h>
 #include <zstd.h>
 
@@ -55,10 +58,11 @@ class PackageLibraries {
     struct Key {};  // only load() makes one
 
   public:
-    // Empty when one of the libraries is not installed or lacks a call.
-    static std::unique_ptr<const PackageLibraries> load();
-    PackageLibraries(Key) {}
-    ~PackageLibraries();
+    // Empty when one of the libraries is not installed or lacks a call; then
+    // `missing` names those.
+    static std::unique_ptr<const PackageLibraries> load(const LibraryLoader& libraries,
+                                                        std::vector<Library>& missing);
+    PackageLibraries(Key, LoadedLibrary zip, LoadedLibrary sqlite, LoadedLibrary zstd);
     PackageLibraries(const PackageLibraries&) = delete;
     PackageLibraries& operator=(const PackageLibraries&) = delete;
 
@@ -67,13 +71,17 @@ class PackageLibraries {
     ZstdCalls zstd;
 
   private:
-    bool bindAll();
-    void* zipHandle_ = nullptr;
-    void* sqliteHandle_ = nullptr;
-    void* zstdHandle_ = nullptr;
+    bool bindZip();
+    bool bindSqlite();
+    bool bindZstd();
+
+    LoadedLibrary zipLibrary_;
+    LoadedLibrary sqliteLibrary_;
+    LoadedLibrary zstdLibrary_;
 };
 
-// The Debian packages of the three, for the refusal when one is missing.
-inline constexpr const char* packageLibraryNames = "libzip4, libsqlite3-0 and libzstd1";
+// The refusal of a package when libraries are missing, naming the Debian
+// packages that bring them.
+std::string missingLibrariesNote(const std::vector<Library>& missing);
 
 }  // namespace vek

@@ -114,12 +114,12 @@ std::string namesOf(const std::vector<TypeCount>& types)
 }  // namespace
 
 std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view fileBytes,
-                                                              std::string_view noteTypeName)
+                                                              std::string_view noteTypeName,
+                                                              const LibraryLoader& loader)
 {
-    const auto libraries = PackageLibraries::load();
-    if (!libraries)
-        return ExchangeProblem{0, std::string("reading a package needs ") + packageLibraryNames +
-                                      ", not all of them installed"};
+    std::vector<Library> missing;
+    const auto libraries = PackageLibraries::load(loader, missing);
+    if (!libraries) return ExchangeProblem{0, missingLibrariesNote(missing)};
     auto unpacked = collectionBytes(*libraries, fileBytes);
     if (auto* problem = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*problem);
     CollectionBytes& bytes = std::get<CollectionBytes>(unpacked);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/library_loader.hpp"
 #include "material/exchange/exchange_table.hpp"
 
 #include <string>
@@ -16,8 +17,10 @@ namespace vek {
 // cloze notes and notes left empty are skipped and counted. The type is the
 // one named (exact, or in another letter case), else the one with the most
 // notes. A record's line is the note's place among the notes of its type.
+// Without the libraries a package needs, the refusal names their packages.
 std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view fileBytes,
-                                                              std::string_view noteTypeName = {});
+                                                              std::string_view noteTypeName = {},
+                                                              const LibraryLoader& libraries = {});
 
 // The summary lines of a package's reading, plain ASCII apart from the names:
 // the package, the note type, the notes read and those left out.

@@ -25,7 +25,7 @@ class CliTest : public ::testing::Test {
     {
         out.str({});
         err.str({});
-        return runTool(arguments, disk, clock, out, err, callerFolder);
+        return runTool(arguments, disk, clock, out, err, callerFolder, libraries);
     }
 
     // The data folder as the messages name it (the tests' home is elsewhere).
@@ -56,7 +56,8 @@ class CliTest : public ::testing::Test {
 
     TempWorkDir workDir;
     PosixFileSystem disk;
-    SetClock clock;  // a fixed day unless a test moves it
+    LibraryLoader libraries;  // a test takes some away
+    SetClock clock;           // a fixed day unless a test moves it
     std::ostringstream out;
     std::ostringstream err;
 };

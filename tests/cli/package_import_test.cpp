@@ -143,6 +143,22 @@ TEST_F(PackageImportTest, ADecksOwnNamesReachTheTerminalAsText)
     EXPECT_EQ(names(), before);
 }
 
+TEST_F(PackageImportTest, WithoutALibraryTheImportNamesTheDebianPackageAndWritesNothing)
+{
+    workDir.writeFile("french.apkg", frenchPackage());
+    workDir.writeFile("words.txt", wordList(3));
+    const auto before = names();
+    libraries = LibraryLoader::without({Library::Sqlite});
+    EXPECT_EQ(run({"import", "french.apkg", "21"}), 1);
+    EXPECT_EQ(err.str(), "french.apkg: reading a package needs the Debian package " +
+                             LibraryLoader::debianPackage(Library::Sqlite) +
+                             ", which is not installed\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(names(), before);
+    // A text list needs none of them.
+    EXPECT_EQ(run({"import", "words.txt", "21"}), 0) << err.str();
+}
+
 TEST_F(PackageImportTest, ADeckLargerThanTheUnitsLeftIsTakenInSlices)
 {
     std::vector<BuiltNote> notes;

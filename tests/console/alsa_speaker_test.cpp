@@ -446,7 +446,7 @@ TEST_F(AlsaFileDeviceTest, WithNoDefaultDeviceTheMelodyIsPassedOverAndNothingIsP
 
 TEST(AlsaPcm, WithoutTheSoundLibraryEveryOpenFailsAndAMelodyIsPassedOver)
 {
-    auto device = std::make_unique<AlsaPcm>("libasound-not-installed.so.2");
+    auto device = std::make_unique<AlsaPcm>(LibraryLoader::without({Library::Sound}));
     EXPECT_EQ(device->open(), -ENOENT);
     EXPECT_EQ(device->write(std::vector<std::int16_t>(8)), -EBADFD);
     AlsaSpeaker speaker(std::move(device));

@@ -1,10 +1,10 @@
+#include "console/library_loader.hpp"
 #include "realterm/drill_run.hpp"
 
 #include <csignal>
-#include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
@@ -21,17 +21,11 @@ bool mapsSoundLibrary(pid_t pid)
     return false;
 }
 
-// Where this process finds libasound.so.2; empty when it finds none.
+// Where this process finds the sound library; empty when it finds none.
 std::string soundLibraryPath()
 {
-    void* const handle = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    void* const opened = handle != nullptr ? handle : dlopen("libasound.so.2", RTLD_LAZY);
-    if (opened == nullptr) return {};
-    link_map* map = nullptr;
-    std::string path;
-    if (dlinfo(opened, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr) path = map->l_name;
-    dlclose(opened);
-    return path;
+    const auto opened = LibraryLoader().open(Library::Sound);
+    return opened ? opened->path() : std::string();
 }
 
 }  // namespace
@@ -55,12 +49,12 @@ TEST(SoundLibrary, IsLoadedOnlyWhenTheFirstMelodyStarts)
 TEST(SoundLibrary, WhereItIsMissingTheDrillStartsAndItsMelodyIsPassedOver)
 {
     const std::string library = soundLibraryPath();
-    if (library.empty()) GTEST_SKIP() << "libasound.so.2 is not installed here";
+    if (library.empty()) GTEST_SKIP() << "the sound library is not installed here";
     if (unshare(CLONE_NEWNS) != 0 ||
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("/dev/null", library.c_str(), nullptr, MS_BIND, nullptr) != 0)
         GTEST_SKIP() << "no mount namespace to hide the library in";
-    ASSERT_EQ(soundLibraryPath(), "");
+    ASSERT_TRUE(std::filesystem::is_character_file(library)) << "hidden behind /dev/null";
 
     DrillRun run;
     prepareForASerenade(run);

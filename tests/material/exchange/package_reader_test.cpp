@@ -165,6 +165,34 @@ TEST(PackageReader, TheNoteTypeWithTheMostNotesIsTakenUnlessOneIsNamed)
     }
 }
 
+TEST(PackageReader, WithoutItsLibrariesAPackageIsRefusedNamingWhatToInstall)
+{
+    const std::string package = test::trainerPackage(11, {basic}, {{1, basic.id, {"oui", "yes"}}});
+    struct Case {
+        std::initializer_list<Library> missing;
+        std::string message;
+    };
+    const std::string zip = LibraryLoader::debianPackage(Library::Zip);
+    const std::string sqlite = LibraryLoader::debianPackage(Library::Sqlite);
+    const std::string zstd = LibraryLoader::debianPackage(Library::Zstd);
+    const Case cases[] = {
+        {{Library::Zip},
+         "reading a package needs the Debian package " + zip + ", which is not installed"},
+        {{Library::Zstd, Library::Sqlite},
+         "reading a package needs the Debian packages " + sqlite + " and " + zstd +
+             ", which are not installed"},
+        {{Library::Zip, Library::Sqlite, Library::Zstd},
+         "reading a package needs the Debian packages " + zip + ", " + sqlite + " and " + zstd +
+             ", which are not installed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto read = readPackageTable(package, {}, LibraryLoader::without(c.missing));
+        ASSERT_TRUE(std::holds_alternative<ExchangeProblem>(read));
+        EXPECT_EQ(std::get<ExchangeProblem>(read).message, c.message);
+    }
+}
+
 TEST(PackageReader, ABareOrPackedCollectionIsKnownByItsFirstBytes)
 {
     const std::string database =
@@ -280,7 +308,8 @@ TEST(PackageReader, TheSchemasOwnCodeNeverRuns)
         "CREATE TABLE log (x); CREATE TRIGGER t AFTER UPDATE ON notes BEGIN "
         "INSERT INTO log VALUES (1); END; CREATE VIEW v AS SELECT * FROM notes;");
     std::string copy = database;
-    const auto libraries = PackageLibraries::load();
+    std::vector<Library> missing;
+    const auto libraries = PackageLibraries::load(LibraryLoader(), missing);
     ASSERT_TRUE(libraries);
     auto read = readCollection(libraries->sqlite, copy);
     ASSERT_TRUE(std::holds_alternative<Collection>(read));
@@ -292,7 +321,8 @@ TEST(PackageReader, ANoteOfSeparatorsAloneHasNoMoreFieldsThanANoteTypeCould)
 {
     std::string database = test::collectionDatabase(
         11, {basic}, {{1, basic.id, {"oui", "yes" + std::string(1 << 20, '\x1F')}}});
-    const auto libraries = PackageLibraries::load();
+    std::vector<Library> missing;
+    const auto libraries = PackageLibraries::load(LibraryLoader(), missing);
     ASSERT_TRUE(libraries);
     auto read = readCollection(libraries->sqlite, database);
     ASSERT_TRUE(std::holds_alternative<Collection>(read));
