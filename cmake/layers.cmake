@@ -168,8 +168,8 @@ function(vek_check_layers)
                      ${CMAKE_CURRENT_BINARY_DIR}/layers/probe-scanned
                      ${PROJECT_SOURCE_DIR}/cmake/layer_scan_probe.cpp)
     set_tests_properties(LayerCheck.AScreenCallingTheSystemFailsTheScan PROPERTIES
-      PASS_REGULAR_EXPRESSION "probe\\.cpp:6: #include <alsa/asoundlib\\.h>.*:7: #include <ncurses\\.h>.*:8: #include <thread>.*:9: #include <unistd\\.h>.*:15: calls usleep.*:16: calls execlp.*:17: calls fork.*:18: calls system.*allow-list"
-      FAIL_REGULAR_EXPRESSION "probe\\.cpp:(19|2[0-9]):")
+      PASS_REGULAR_EXPRESSION "probe\\.cpp:6: #include <alsa/asoundlib\\.h>.*:7: #include <ncurses\\.h>.*:8: #include <thread>.*:9: #include <unistd\\.h>.*:10: #include <dlfcn\\.h>.*:16: calls usleep.*:17: calls execlp.*:18: calls fork.*:19: calls system.*:20: calls dlopen.*:21: calls time.*:22: calls clock_gettime.*:23: uses std::chrono::system_clock.*:24: uses std::cout.*:25: uses std::cerr.*:26: calls printf.*:27: calls fprintf.*allow-list"
+      FAIL_REGULAR_EXPRESSION "probe\\.cpp:(2[89]|3[0-9]):")
 
     # console/ includes nothing of ours, material/ only console/.
     set(layers console material)
