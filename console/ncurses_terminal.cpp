@@ -18,12 +18,14 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <poll.h>
 #include <pthread.h>
 #include <string>
 #include <termios.h>
+#include <type_traits>
 #include <unistd.h>
 
 #define NCURSES_WIDECHAR 1
@@ -52,6 +54,15 @@ short pairNumber(int foreground, int background)
     if (foreground == 7 && background == 0) return 0;
     return static_cast<short>(1 + background * 7 +
                               (foreground < background ? foreground : foreground - 1));
+}
+
+// A cell that shows as what an erase leaves: a blank, white on black.
+bool isTerminalBlank(const Cell& cell)
+{
+    const int background = cell.background & 7;
+    const int foreground = cell.foreground & 7;
+    if (background != 0) return false;
+    return foreground == 0 || (foreground == 7 && (cell.byte == ' ' || cell.byte == 0));
 }
 
 // The terminal's size; curses' idea of it when the terminal cannot say.
@@ -97,16 +108,11 @@ struct NcursesTerminal::Curses {
     WindowSize size;
 
     // What the terminal shows now, so that only changed cells are drawn again.
+    // At the start curses holds a cleared screen: blanks in the terminal's own
+    // colours, as a blank cell of the screen is drawn.
     ShownCells shown{};
-    int shownWidth = 0;
-    Cell& shownAt(int row, int column)
-    {
-        return shown[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    }
-    bool shownValid = false;
-    // Nothing drawn yet: curses holds a cleared screen, so a cell that shows
-    // as a blank in the terminal's own colours needs no drawing.
-    bool cursesBlank = true;
+    int shownWidth = screenColumns;
+    bool shownValid = true;
     bool noticeShown = false;
 
     KeyDecoder decoder;
@@ -115,8 +121,17 @@ struct NcursesTerminal::Curses {
 
     void start();
     void followTerminal();
-    void draw(const VirtualScreen& screen);
-    void drawCell(int row, int column, const Cell& cell, int cellWidth);
+    // False when the terminal already shows the screen as it stands.
+    bool draw(const VirtualScreen& screen);
+    void drawRun(int row, const ScreenRow& cells, int first, int last, int cellWidth);
+    // The character a cell is drawn as, made once for each byte and colour pair
+    // that follow each other: a screen has a few dozen of them.
+    const cchar_t& glyphOf(const Cell& cell);
+    struct CachedGlyph {
+        short pair = -1;
+        cchar_t character{};
+    };
+    std::array<CachedGlyph, 256> glyphs{};
     void drawNotice();
     // After the end of curses: the last picture's rows as plain lines on the
     // terminal's own screen, so what the program ended on stays in view.
@@ -193,61 +208,103 @@ void NcursesTerminal::Curses::followTerminal()
     noticeShown = false;
 }
 
-void NcursesTerminal::Curses::drawCell(int row, int column, const Cell& cell, int cellWidth)
+const cchar_t& NcursesTerminal::Curses::glyphOf(const Cell& cell)
 {
     const int background = cell.background & 7;
     int foreground = cell.foreground & 7;
-    wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.byte)), L'\0'};
+    std::uint8_t byte = cell.byte;
     if (foreground == background) {
         foreground = background == 7 ? 0 : 7;
-        glyph[0] = L' ';
+        byte = ' ';
     }
     const short pair = colors ? pairNumber(foreground, background) : 0;
-    if (cursesBlank && pair == 0 && glyph[0] == L' ') return;
+    CachedGlyph& cached = glyphs[byte];
+    if (cached.pair == pair) return cached.character;
     if (pair != 0 && !pairMade[static_cast<std::size_t>(pair)]) {
         init_pair(pair, cursesColor[static_cast<std::size_t>(foreground)],
                   cursesColor[static_cast<std::size_t>(background)]);
         pairMade[static_cast<std::size_t>(pair)] = true;
     }
-    cchar_t character;
-    setcchar(&character, glyph, A_NORMAL, pair, nullptr);
-    const int x = (column - 1) * cellWidth;
-    mvwadd_wch(stdscr, row - 1, x, &character);
-    if (cellWidth == 2) {
-        // 40 columns: the right half of a cell is a blank in the cell's colours.
-        const wchar_t blank[2] = {L' ', L'\0'};
-        setcchar(&character, blank, A_NORMAL, pair, nullptr);
-        mvwadd_wch(stdscr, row - 1, x + 1, &character);
-    }
+    const wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(byte)), L'\0'};
+    setcchar(&cached.character, glyph, A_NORMAL, pair, nullptr);
+    cached.pair = pair;
+    return cached.character;
 }
 
-void NcursesTerminal::Curses::draw(const VirtualScreen& screen)
+void NcursesTerminal::Curses::drawRun(int row, const ScreenRow& cells, int first, int last,
+                                      int cellWidth)
 {
+    std::array<cchar_t, screenColumns> run{};
+    std::size_t count = 0;
+    for (int column = first; column <= last; ++column) {
+        const cchar_t& character = glyphOf(cells[static_cast<std::size_t>(column)]);
+        run[count++] = character;
+        if (cellWidth == 2) {
+            // 40 columns: the right half of a cell is a blank in the cell's colours.
+            cchar_t blank = character;
+            const wchar_t space[2] = {L' ', L'\0'};
+            attr_t attributes = 0;
+            short pair = 0;
+            wchar_t ignored[CCHARW_MAX] = {};
+            getcchar(&character, ignored, &attributes, &pair, nullptr);
+            setcchar(&blank, space, attributes, pair, nullptr);
+            run[count++] = blank;
+        }
+    }
+    // A run is copied into the window as it is: no cursor to move cell by cell.
+    mvwadd_wchnstr(stdscr, row, first * cellWidth, run.data(), static_cast<int>(count));
+}
+
+bool NcursesTerminal::Curses::draw(const VirtualScreen& screen)
+{
+    static_assert(std::has_unique_object_representations_v<Cell>, "rows compared as bytes");
     const int width = screen.width();
     const int cellWidth = screenColumns / width;
     const bool everything = !shownValid || shownWidth != width;
-    for (int row = 1; row <= screenRows; ++row) {
-        for (int column = 1; column <= width; ++column) {
-            const Cell& cell = screen.cells(row)[static_cast<std::size_t>(column - 1)];
-            Cell& before = shownAt(row - 1, column - 1);
-            if (everything || !(cell == before)) {
-                drawCell(row, column, cell, cellWidth);
-                before = cell;
-            }
+    bool changed = everything;
+    for (int row = 0; row < screenRows; ++row) {
+        const ScreenRow& cells = screen.cells(row + 1);
+        ScreenRow& before = shown[static_cast<std::size_t>(row)];
+        int first = 0;
+        int last = width - 1;
+        if (!everything) {
+            // Most rows stay as they were from one key to the next.
+            if (std::memcmp(cells.data(), before.data(), sizeof(Cell) * cells.size()) == 0)
+                continue;
+            while (first < width && cells[static_cast<std::size_t>(first)] ==
+                                        before[static_cast<std::size_t>(first)])
+                ++first;
+            if (first == width) continue;
+            while (cells[static_cast<std::size_t>(last)] == before[static_cast<std::size_t>(last)])
+                --last;
         }
+        // Blanks in the terminal's own colours up to the end of the row are
+        // one erase, for curses and for the terminal.
+        int ink = width - 1;
+        while (ink >= first && isTerminalBlank(cells[static_cast<std::size_t>(ink)]))
+            --ink;
+        if (ink >= first) drawRun(row, cells, first, std::min(ink, last), cellWidth);
+        if (ink < last) {
+            wmove(stdscr, row, (ink + 1) * cellWidth);
+            wclrtoeol(stdscr);
+        }
+        before = cells;
+        changed = true;
     }
     shownWidth = width;
     shownValid = true;
-    cursesBlank = false;
-    wmove(stdscr, screen.cursorRow() - 1, (screen.cursorColumn() - 1) * cellWidth);
+    const int cursorRow = screen.cursorRow() - 1;
+    const int cursorColumn = (screen.cursorColumn() - 1) * cellWidth;
+    if (cursorRow != getcury(stdscr) || cursorColumn != getcurx(stdscr)) changed = true;
+    wmove(stdscr, cursorRow, cursorColumn);
     curs_set(1);
+    return changed;
 }
 
 void NcursesTerminal::Curses::drawNotice()
 {
     if (noticeShown) return;
     werase(stdscr);
-    cursesBlank = false;  // the notice's rows stand there now
     const std::vector<std::string> rows = sizeNoticeRows(size.rows, size.columns);
     for (int row = 0; row < std::ssize(rows); ++row) {
         const std::string& text = rows[static_cast<std::size_t>(row)];
@@ -303,8 +360,10 @@ bool NcursesTerminal::Curses::readKeys()
 
 NcursesTerminal::NcursesTerminal() : curses_(std::make_unique<Curses>())
 {
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");
+    // Only the character set is the learner's: it decides how the screen and the
+    // keys are encoded. The other categories would cost the start a third of
+    // its locale work and change nothing the drill shows, and numbers stay C.
+    std::setlocale(LC_CTYPE, "");
     refuseUnlessTerminal();
     curses_->start();
 }
@@ -332,8 +391,9 @@ void NcursesTerminal::show(const VirtualScreen& screen)
         curses_->drawNotice();
         return;
     }
-    curses_->draw(screen);
-    wrefresh(stdscr);
+    // A key wait shows the screen each time round: a refresh with nothing new
+    // still walks every row of curses.
+    if (curses_->draw(screen)) wrefresh(stdscr);
 }
 
 KeyEvent NcursesTerminal::nextKey(const VirtualScreen& screen)

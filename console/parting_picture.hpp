@@ -7,7 +7,8 @@
 
 namespace vek {
 
-using ShownCells = std::array<std::array<Cell, VirtualScreen::maxColumns>, VirtualScreen::rows>;
+using ScreenRow = std::array<Cell, VirtualScreen::maxColumns>;
+using ShownCells = std::array<ScreenRow, VirtualScreen::rows>;
 
 // What a program leaves on the terminal's own screen when it ends: the rows of
 // its last picture as plain UTF-8 lines, blanks at their ends and blank rows at
