@@ -1,7 +1,8 @@
 // The coach's classifier and speller. The input is a typed line, an expected
 // answer and a question, split at LFs; the first byte picks the language. The
 // keys spelled for a reachable answer must be taken as right by the matcher,
-// whatever the slip, and the marks must cover the echo letter for letter.
+// whatever the slip, the marks must cover the echo letter for letter, and
+// every accent named must stand in a word of the answer.
 #include "material/answers/slip_classifier.hpp"
 
 #include "fuzz_check.hpp"
@@ -48,8 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(slip.spelled.keys == spelled.keys, "the slip spells the answer as the speller does");
     if (slip.kind == SlipKind::CannotMatch) require(!spelled.reachable, "only the unreachable");
 
+    for (const AccentDifference& accent : slip.accents) {
+        require(accent.position >= 1 && accent.position <= slip.answer.size(),
+                "an accent within the answer");
+        require(!wordAt(slip.answer, accent.position).word.empty(), "an accent within a word");
+    }
+    if (slip.kind == SlipKind::Accents) require(!slip.accents.empty(), "accents named");
+
     const std::string normalised = normaliseAnswer(typed);
-    require(differingLetters(normalised, expected).size() == normalised.size(),
-            "a mark for every letter of the echo");
+    const EchoMarks marks = echoMarks(normalised, expected);
+    require(marks.differs.size() == normalised.size(), "a mark for every letter of the echo");
+    require(marks.missingBefore.size() == normalised.size() + 1, "a gap before every letter");
+    if (answersMatch(normalised, expected) && !contradictingNote(normalised, expected))
+        require(slip.kind != SlipKind::OtherNote, "no note named for a right answer");
     return 0;
 }

@@ -19,6 +19,9 @@ namespace {
 // \x82 is é in code page 437.
 constexpr std::string_view copiedBack = "Bien copi\x82 !";
 
+// Under the echo where letters are missing.
+constexpr std::string_view gapMark = "^";
+
 // Red first, as a teacher's pen; the next when the settings use it.
 constexpr std::array<std::uint8_t, 8> markColours = {4, 6, 5, 2, 3, 1, 7, 0};
 
@@ -46,32 +49,64 @@ int coachRow(const Console& console)
     return row <= VirtualScreen::rows ? row : 0;
 }
 
+// A caret on the empty row below the echo, under the letter before which
+// letters are missing (or just after the last), in the text's colour: the
+// shape marks it, and a colour change per caret costs a slow line more than the
+// caret. An echo that wrapped gets them under its last row only.
+void markGaps(Console& console, const std::vector<bool>& missingBefore, int startColumn,
+              std::size_t echoLength)
+{
+    const int row = console.screen().cursorRow();
+    const int width = console.screen().width();
+    const auto offset = static_cast<std::size_t>(startColumn - 1);
+    const std::size_t lastRow = (offset + echoLength - 1) / static_cast<std::size_t>(width);
+    for (std::size_t at = 0; at < missingBefore.size(); ++at) {
+        if (!missingBefore[at] || (offset + at) / static_cast<std::size_t>(width) != lastRow)
+            continue;
+        const int column = static_cast<int>((offset + at) % static_cast<std::size_t>(width)) + 1;
+        // The last cell of the bottom row would scroll the screen.
+        if (row == VirtualScreen::rows && column == width) continue;
+        console.locate(row, column);
+        console.printText(gapMark);
+    }
+    console.locate(row, 1);
+}
+
 }  // namespace
+
+bool answerAccepted(const DrillState& state, std::string_view normalised, std::string_view expected)
+{
+    return answersMatch(normalised, expected) &&
+           !(state.coachOn && contradictingNote(normalised, expected));
+}
 
 void printEcho(Console& console, const DrillState& state, std::size_t index,
                std::string_view normalised)
 {
     const std::string& expected = state.unit.answers[index];
-    if (!state.coachOn || answersMatch(normalised, expected)) {
+    if (!state.coachOn || answerAccepted(state, normalised, expected)) {
         console.printLine(normalised);
         return;
     }
     const std::uint8_t foreground = console.screen().foreground();
     const std::uint8_t background = console.screen().background();
     const float marked = markColour(foreground, background);
-    const std::vector<bool> differs = differingLetters(normalised, expected);
+    const EchoMarks marks = echoMarks(normalised, expected);
+    const int startColumn = console.screen().cursorColumn();
     // Runs of one colour at a time, so the terminal changes colour per run.
     std::size_t at = 0;
     while (at < normalised.size()) {
         std::size_t end = at;
-        while (end < normalised.size() && differs[end] == differs[at])
+        while (end < normalised.size() && marks.differs[end] == marks.differs[at])
             ++end;
-        console.setColors(differs[at] ? marked : foreground, background);
+        console.setColors(marks.differs[at] ? marked : foreground, background);
         console.printText(normalised.substr(at, end - at));
         at = end;
     }
-    console.setColors(foreground, background);
     console.printLine();
+    console.setColors(foreground, background);
+    markGaps(console, marks.missingBefore, startColumn, normalised.size());
+    console.setColors(foreground, background);
 }
 
 void showCoachLine(Console& console, const DrillState& state, std::size_t index,
@@ -93,7 +128,8 @@ bool acknowledgedCopy(Console& console, const DrillState& state, std::size_t ind
 {
     if (!state.coachOn) return false;
     const std::string normalised = normaliseAnswer(reply);
-    if (normalised.empty() || !answersMatch(normalised, state.unit.answers[index])) return false;
+    if (normalised.empty() || !answerAccepted(state, normalised, state.unit.answers[index]))
+        return false;
     // On the row the reply left the cursor on, over the coach's line there.
     std::string row(copiedBack);
     row.resize(lineWidth, ' ');

@@ -11,8 +11,14 @@ struct DrillState;
 // What the coach adds to the lesson's screens when the learner has turned it
 // on; with it off each shows exactly what the lesson always showed.
 
+// Whether an answer counts as right: as the matcher says, except that with the
+// coach on a note that contradicts the answer's makes it wrong.
+bool answerAccepted(const DrillState& state, std::string_view normalised,
+                    std::string_view expected);
+
 // The echo row: the normalised answer as a line, its letters that differ from
-// the expected answer in a colour of their own.
+// the expected answer in a colour of their own, and on the free row below it a
+// mark where letters are missing.
 void printEcho(Console& console, const DrillState& state, std::size_t index,
                std::string_view normalised);
 

@@ -65,7 +65,7 @@ Attempt askItem(Console& console, DrillState& state)
         console.printLine();
         printEcho(console, state, index, normalised);
         console.printLine();
-        if (answersMatch(normalised, state.unit.answers[index])) {
+        if (answerAccepted(state, normalised, state.unit.answers[index])) {
             state.lesson.wrongAnswers[index].reset();
             showRightAnswer(console, state, index);
             return Attempt::Finished;

@@ -1,8 +1,8 @@
 #include "material/answers/answer_matching.hpp"
 
-#include <array>
+#include "material/answers/letters.hpp"
+
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace vek {
@@ -10,37 +10,6 @@ namespace vek {
 namespace {
 
 constexpr char blank = ' ';
-
-std::optional<char> accentedLetter(char letter, char marker)
-{
-    for (const AccentCode& entry : accentCodes)
-        if (entry.letter == letter && entry.marker == marker) return entry.accented;
-    return std::nullopt;
-}
-
-// The accented capitals of code page 437 and their plain letters. The material
-// has no accented capitals, but a keyboard gives these (those the code page
-// lacks, I circumflex among them, the keyboard folds itself).
-struct PlainCapital {
-    char accented;
-    char plain;
-};
-constexpr std::array<PlainCapital, 7> plainCapitals = {{
-    {'\x80', 'C'},
-    {'\x8e', 'A'},
-    {'\x8f', 'A'},
-    {'\x90', 'E'},
-    {'\x99', 'O'},
-    {'\x9a', 'U'},
-    {'\xa5', 'N'},
-}};
-
-char plainCapital(char byte)
-{
-    for (const PlainCapital& entry : plainCapitals)
-        if (entry.accented == byte) return entry.plain;
-    return byte;
-}
 
 std::string withPlainCapitals(std::string_view text)
 {
@@ -110,6 +79,56 @@ std::string withoutNotes(std::string_view text)
     return bare;
 }
 
+std::vector<std::string> notesOf(std::string_view text)
+{
+    const std::vector<bool> inNote = noteBytes(text);
+    std::vector<std::string> notes;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!inNote[at]) continue;
+        const std::size_t start = at;
+        // Two notes side by side, "(a)(b)", are two: the first closes where its
+        // parentheses balance.
+        int depth = 0;
+        while (at < text.size() && inNote[at]) {
+            depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
+            ++at;
+            if (depth == 0) break;
+        }
+        notes.emplace_back(text.substr(start, at - start));
+        --at;
+    }
+    return notes;
+}
+
+namespace {
+
+// A note as a learner means it: letter case and doubled blanks do not count.
+std::string noteMeaning(std::string_view note)
+{
+    std::string meaning;
+    for (const char byte : note) {
+        if (byte == blank && !meaning.empty() && meaning.back() == blank) continue;
+        meaning += smallLetter(plainCapital(byte));
+    }
+    return meaning;
+}
+
+}  // namespace
+
+bool contradictingNote(std::string_view normalised, std::string_view expected)
+{
+    std::vector<std::string> held = notesOf(expected);
+    for (std::string& note : held)
+        note = noteMeaning(note);
+    for (const std::string& typed : notesOf(normalised)) {
+        bool known = false;
+        for (const std::string& note : held)
+            known = known || note == noteMeaning(typed);
+        if (!known) return true;
+    }
+    return false;
+}
+
 std::string normaliseAnswer(std::string_view typed)
 {
     const std::size_t first = typed.find_first_not_of(blank);
@@ -122,7 +141,7 @@ std::string normaliseAnswer(std::string_view typed)
     for (std::size_t position = 2; position <= length; ++position) {
         if (position > text.size()) continue;
         const std::size_t current = position - 1;
-        if (const auto accented = accentedLetter(text[current - 1], text[current])) {
+        if (const auto accented = accentedBy(text[current - 1], text[current])) {
             text[current - 1] = *accented;
             text.erase(current, 1);
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vek {
 
@@ -47,5 +48,14 @@ bool holdsNote(std::string_view text);
 // reduced: the blanks around a note (or a row of notes) close up to one between
 // words and to none at either end; every other blank stays.
 std::string withoutNotes(std::string_view text);
+
+// The notes of a text in the order they stand, each with its parentheses (a
+// note inside a note is part of the outer one).
+std::vector<std::string> notesOf(std::string_view text);
+
+// Whether a typed answer holds a note the expected answer does not: a note
+// that contradicts (the cousin (female) for the cousin (male)). Notes are
+// compared without regard to letter case or doubled blanks.
+bool contradictingNote(std::string_view normalised, std::string_view expected);
 
 }  // namespace vek

@@ -1,6 +1,7 @@
 #include "material/answers/code_speller.hpp"
 
 #include "material/answers/answer_matching.hpp"
+#include "material/answers/letters.hpp"
 
 #include <array>
 #include <cstddef>
@@ -8,13 +9,6 @@
 namespace vek {
 
 namespace {
-
-const AccentCode* codeOf(char accented)
-{
-    for (const AccentCode& code : accentCodes)
-        if (code.accented == accented) return &code;
-    return nullptr;
-}
 
 bool isControlByte(char byte)
 {

@@ -2,6 +2,7 @@
 
 #include "console/ascii.hpp"
 #include "material/answers/answer_matching.hpp"
+#include "material/answers/letters.hpp"
 
 #include <algorithm>
 #include <array>
@@ -15,69 +16,32 @@ namespace {
 
 constexpr char blank = ' ';
 
-struct LetterPair {
-    char from;
-    char to;
-};
-
-// Code page 437's accented capitals and their small letters.
-constexpr std::array<LetterPair, 8> smallOfCapital = {{
-    {'\x80', '\x87'},  // Ç
-    {'\x8e', '\x84'},  // Ä
-    {'\x8f', '\x86'},  // Å
-    {'\x90', '\x82'},  // É
-    {'\x92', '\x91'},  // Æ
-    {'\x99', '\x94'},  // Ö
-    {'\x9a', '\x81'},  // Ü
-    {'\xa5', '\xa4'},  // Ñ
-}};
-
-// Code page 437's accented small letters and their plain ones.
-constexpr std::array<LetterPair, 24> plainOfAccented = {{
-    {'\x81', 'u'}, {'\x82', 'e'}, {'\x83', 'a'}, {'\x84', 'a'}, {'\x85', 'a'}, {'\x86', 'a'},
-    {'\x87', 'c'}, {'\x88', 'e'}, {'\x89', 'e'}, {'\x8a', 'e'}, {'\x8b', 'i'}, {'\x8c', 'i'},
-    {'\x8d', 'i'}, {'\x93', 'o'}, {'\x94', 'o'}, {'\x95', 'o'}, {'\x96', 'u'}, {'\x97', 'u'},
-    {'\x98', 'y'}, {'\xa0', 'a'}, {'\xa1', 'i'}, {'\xa2', 'o'}, {'\xa3', 'u'}, {'\xa4', 'n'},
-}};
-
-template <std::size_t size>
-std::optional<char> pairedWith(const std::array<LetterPair, size>& pairs, char byte)
-{
-    for (const LetterPair& pair : pairs)
-        if (pair.from == byte) return pair.to;
-    return std::nullopt;
-}
-
-char lowerLetter(char byte)
-{
-    return pairedWith(smallOfCapital, byte).value_or(lowerAscii(byte));
-}
-
 std::string lowered(std::string_view text)
 {
     std::string low(text);
-    std::transform(low.begin(), low.end(), low.begin(), lowerLetter);
+    std::transform(low.begin(), low.end(), low.begin(), smallLetter);
     return low;
 }
 
-// The plain small letter under an accent; the letter itself for a plain small
-// letter; nothing for anything else.
-char baseLetter(char byte)
+// Without its accents, for a question typed back from a keyboard without them.
+std::string unaccented(std::string_view text)
 {
-    if (byte >= 'a' && byte <= 'z') return byte;
-    return pairedWith(plainOfAccented, byte).value_or('\0');
-}
-
-std::optional<char> accentedBy(char letter, char marker)
-{
-    for (const AccentCode& code : accentCodes)
-        if (code.letter == letter && code.marker == marker) return code.accented;
-    return std::nullopt;
+    std::string plain(text);
+    for (char& byte : plain)
+        if (const char base = baseLetter(byte); base != '\0') byte = base;
+    return plain;
 }
 
 bool isMarker(char byte)
 {
     return byte == '\'' || byte == '`' || byte == '^' || byte == '&';
+}
+
+// Keys a learner reaches for after a letter to accent it: the four markers and
+// the look-alikes of a cedilla, a diaeresis and a tilde.
+bool isMarkerLike(char byte)
+{
+    return isMarker(byte) || byte == ',' || byte == '"' || byte == ':' || byte == '~';
 }
 
 Slip slipOf(SlipKind kind, SlipDetail detail = SlipDetail::None, std::size_t position = 0,
@@ -92,48 +56,73 @@ Slip slipOf(SlipKind kind, SlipDetail detail = SlipDetail::None, std::size_t pos
     return slip;
 }
 
-SlipDetail whyUnreachable(std::string_view target)
+Slip unreachable(std::string_view target)
 {
-    if (target.empty()) return SlipDetail::EmptyLine;
-    if (target.front() == blank || target.back() == blank) return SlipDetail::BlanksAtEnds;
-    return SlipDetail::UntypableLetters;
+    if (target.empty()) return slipOf(SlipKind::CannotMatch, SlipDetail::EmptyLine);
+    if (target.front() == blank || target.back() == blank)
+        return slipOf(SlipKind::CannotMatch, SlipDetail::BlanksAtEnds);
+    // The pair that typing always turns into an accent, when that is the cause.
+    for (std::size_t at = 0; at + 1 < target.size(); ++at)
+        if (const auto accented = accentedBy(target[at], target[at + 1]))
+            return slipOf(SlipKind::CannotMatch, SlipDetail::UntypableLetters, at + 1,
+                          {target[at], target[at + 1]}, {*accented});
+    return slipOf(SlipKind::CannotMatch, SlipDetail::UntypableLetters);
 }
 
 // Right but for accents: every difference is a letter with another accent (or
-// none), or a code typed marker first. The first difference.
+// none), a marker that is no code for its letter, or a code typed marker first.
 std::optional<Slip> accentSlip(std::string_view typed, std::string_view target)
 {
-    std::optional<Slip> first;
+    Slip slip = slipOf(SlipKind::Accents);
     std::size_t i = 0;
     std::size_t j = 0;
+    const auto differs = [&](SlipDetail detail, std::size_t at, std::string keys) {
+        slip.accents.push_back({detail, at + 1, target[at], std::move(keys)});
+    };
     while (i < typed.size() && j < target.size()) {
         const char got = typed[i];
         const char wanted = target[j];
-        Slip found;
+        const char next = i + 1 < typed.size() ? typed[i + 1] : '\0';
+        const char wantedNext = j + 1 < target.size() ? target[j + 1] : '\0';
         if (got == wanted) {
             ++i;
             ++j;
             continue;
         }
-        if (baseLetter(got) != 0 && baseLetter(got) == baseLetter(wanted)) {
-            const SlipDetail detail =
-                baseLetter(got) == got ? SlipDetail::MarkerMissing : SlipDetail::OtherMarker;
-            found = slipOf(SlipKind::Accents, detail, j + 1, {wanted}, {got});
-            ++i;
+        const AccentCode* gotCode = codeOf(got);
+        if (gotCode != nullptr && gotCode->letter == wanted && next != '\0' &&
+            accentedBy(next, gotCode->marker) == wantedNext) {
+            // A code typed backwards after a letter that takes the same marker:
+            // a^i for aî reads as âi.
+            differs(SlipDetail::CodeBackwards, j + 1, {gotCode->marker, next});
+            i += 2;
+            j += 2;
+        } else if (baseLetter(got) != '\0' && baseLetter(got) == baseLetter(wanted)) {
+            if (baseLetter(got) == got && isMarkerLike(next) && next != wantedNext) {
+                differs(SlipDetail::NoSuchCode, j, {got, next});
+                i += 2;
+            } else {
+                differs(baseLetter(got) == got ? SlipDetail::MarkerMissing
+                                               : SlipDetail::OtherMarker,
+                        j, {got});
+                ++i;
+            }
             ++j;
-        } else if (isMarker(got) && i + 1 < typed.size() &&
-                   accentedBy(typed[i + 1], got) == wanted) {
-            found = slipOf(SlipKind::Accents, SlipDetail::CodeBackwards, j + 1, {wanted},
-                           {got, typed[i + 1]});
+        } else if (isMarker(got) && accentedBy(next, got) == wanted) {
+            differs(SlipDetail::CodeBackwards, j, {got, next});
             i += 2;
             ++j;
         } else {
             return std::nullopt;
         }
-        if (!first) first = std::move(found);
     }
-    if (i != typed.size() || j != target.size()) return std::nullopt;
-    return first;
+    if (i != typed.size() || j != target.size() || slip.accents.empty()) return std::nullopt;
+    const AccentDifference& first = slip.accents.front();
+    slip.detail = first.detail;
+    slip.position = first.position;
+    slip.expectedPart = {first.expected};
+    slip.typedPart = first.typed;
+    return slip;
 }
 
 struct ArticleSplit {
@@ -145,7 +134,7 @@ std::optional<ArticleSplit> splitArticle(std::string_view text, AnswerLanguage l
 {
     static constexpr std::array<std::string_view, 6> french = {"le", "la",  "les",
                                                                "un", "une", "des"};
-    static constexpr std::array<std::string_view, 4> english = {"the", "a", "an", "to"};
+    static constexpr std::array<std::string_view, 3> english = {"the", "a", "an"};
     const auto tryWords = [&](const auto& words) -> std::optional<ArticleSplit> {
         for (const std::string_view word : words) {
             if (text.size() > word.size() + 1 && text[word.size()] == blank &&
@@ -155,7 +144,7 @@ std::optional<ArticleSplit> splitArticle(std::string_view text, AnswerLanguage l
         return std::nullopt;
     };
     if (language == AnswerLanguage::English) return tryWords(english);
-    if (text.size() > 2 && lowerLetter(text[0]) == 'l' && text[1] == '\'')
+    if (text.size() > 2 && smallLetter(text[0]) == 'l' && text[1] == '\'')
         return ArticleSplit{text.substr(0, 2), text.substr(2)};
     return tryWords(french);
 }
@@ -178,6 +167,23 @@ std::optional<Slip> articleSlip(std::string_view typed, std::string_view target,
     return std::nullopt;
 }
 
+// The to of an English infinitive, which is no article.
+std::optional<Slip> infinitiveSlip(std::string_view typed, std::string_view target,
+                                   AnswerLanguage language)
+{
+    if (language != AnswerLanguage::English) return std::nullopt;
+    const auto withTo = [](std::string_view text) {
+        return text.size() > 3 && lowered(text.substr(0, 3)) == "to ";
+    };
+    if (withTo(target) && typed == target.substr(3))
+        return slipOf(SlipKind::Infinitive, SlipDetail::ToMissing, 1,
+                      std::string(target.substr(0, 2)));
+    if (!withTo(target) && withTo(typed) && typed.substr(3) == target)
+        return slipOf(SlipKind::Infinitive, SlipDetail::ToExtra, 1, {},
+                      std::string(typed.substr(0, 2)));
+    return std::nullopt;
+}
+
 std::optional<Slip> oneLetterSlip(std::string_view typed, std::string_view target)
 {
     std::size_t p = 0;
@@ -197,24 +203,55 @@ std::optional<Slip> oneLetterSlip(std::string_view typed, std::string_view targe
     return std::nullopt;
 }
 
-std::vector<std::string_view> wordsOf(std::string_view text)
+struct Word {
+    std::string_view text;
+    std::size_t start;
+};
+
+std::vector<Word> wordsOf(std::string_view text)
 {
-    std::vector<std::string_view> words;
+    std::vector<Word> words;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t start = text.find_first_not_of(blank, at);
         if (start == std::string_view::npos) break;
         const std::size_t end = std::min(text.find(blank, start), text.size());
-        words.push_back(text.substr(start, end - start));
+        words.push_back({text.substr(start, end - start), start});
         at = end;
     }
     return words;
 }
 
+std::vector<std::string_view> wordTexts(std::string_view text)
+{
+    std::vector<std::string_view> texts;
+    for (const Word& word : wordsOf(text))
+        texts.push_back(word.text);
+    return texts;
+}
+
+// A word typed twice in a row, the answer otherwise.
+std::optional<Slip> doubledWordSlip(std::string_view typed, std::string_view target)
+{
+    const std::vector<Word> got = wordsOf(typed);
+    const std::vector<std::string_view> wanted = wordTexts(target);
+    if (got.size() != wanted.size() + 1) return std::nullopt;
+    for (std::size_t k = 0; k + 1 < got.size(); ++k) {
+        if (got[k].text != got[k + 1].text) continue;
+        bool rest = true;
+        for (std::size_t w = 0; w < wanted.size() && rest; ++w)
+            rest = got[w < k ? w : w + 1].text == wanted[w];
+        if (rest)
+            return slipOf(SlipKind::DoubledWord, SlipDetail::None, got[k + 1].start + 1,
+                          std::string(got[k].text));
+    }
+    return std::nullopt;
+}
+
 bool sameWordsReordered(std::string_view typed, std::string_view target)
 {
-    std::vector<std::string_view> got = wordsOf(typed);
-    std::vector<std::string_view> wanted = wordsOf(target);
+    std::vector<std::string_view> got = wordTexts(typed);
+    std::vector<std::string_view> wanted = wordTexts(target);
     if (got.size() < 2 || got == wanted) return false;
     std::sort(got.begin(), got.end());
     std::sort(wanted.begin(), wanted.end());
@@ -223,10 +260,10 @@ bool sameWordsReordered(std::string_view typed, std::string_view target)
 
 bool typedBackQuestion(std::string_view typed, std::string_view question)
 {
-    const std::string low = lowered(typed);
+    const std::string low = unaccented(lowered(typed));
     for (const std::string& form :
          {normaliseAnswer(whatToType(question)), normaliseAnswer(question)})
-        if (!form.empty() && lowered(form) == low) return true;
+        if (!form.empty() && unaccented(lowered(form)) == low) return true;
     return false;
 }
 
@@ -244,33 +281,66 @@ Slip classifySlip(const WrongAnswer& answer)
     SpelledAnswer spelled = spellInKeys(answer.expected);
     // Compared as the matcher compares: notes left out, accented capitals plain.
     const std::string bare = whatToType(answer.expected);
+    const bool notesLeftOut = bare != answer.expected;
+    const auto compared = [&](std::string_view normalised) {
+        return matchedLetters(notesLeftOut ? withoutNotes(normalised) : normalised);
+    };
     const std::string normalised = normaliseAnswer(answer.typed);
     const std::string target = matchedLetters(bare);
-    const std::string typed =
-        matchedLetters(bare != answer.expected ? withoutNotes(normalised) : normalised);
+    const std::string typed = compared(normalised);
+    // The line read with Caps Lock off: codes typed after capitals, which take
+    // none, become accents.
+    std::string asciiSmall(answer.typed);
+    std::transform(asciiSmall.begin(), asciiSmall.end(), asciiSmall.begin(), lowerAscii);
+    const std::string typedSmall = lowered(compared(normaliseAnswer(asciiSmall)));
+    const bool codesAfterCapitals = typedSmall != lowered(typed);
 
     Slip slip = [&] {
-        if (!spelled.reachable) return slipOf(SlipKind::CannotMatch, whyUnreachable(bare));
+        if (!spelled.reachable) return unreachable(bare);
         if (normalised.empty()) return slipOf(SlipKind::NothingTyped);
+        if (notesLeftOut && typed == target) {
+            const std::vector<std::string> typedNotes = notesOf(normalised);
+            for (const std::string& note : typedNotes)
+                if (contradictingNote(note, answer.expected))
+                    return slipOf(SlipKind::OtherNote, SlipDetail::None, 0,
+                                  notesOf(answer.expected).front(), note);
+        }
         // An accented capital typed for its small letter is a capital all the same.
         if (lowered(typed) == lowered(target) || lowered(normalised) == lowered(bare))
             return slipOf(SlipKind::LetterCase);
+        if (codesAfterCapitals && typedSmall == lowered(target)) {
+            Slip capitals = slipOf(SlipKind::LetterCase);
+            capitals.codesAfterCapitals = true;
+            return capitals;
+        }
         if (auto accents = accentSlip(typed, target)) return *accents;
+        if (auto accents =
+                accentSlip(codesAfterCapitals ? typedSmall : lowered(typed), lowered(target))) {
+            accents->capitals = true;
+            accents->codesAfterCapitals = codesAfterCapitals;
+            return *accents;
+        }
         if (auto article = articleSlip(typed, target, answer.language)) return *article;
+        if (auto to = infinitiveSlip(typed, target, answer.language)) return *to;
         if (auto letter = oneLetterSlip(typed, target)) return *letter;
+        if (auto doubled = doubledWordSlip(typed, target)) return *doubled;
         if (sameWordsReordered(typed, target)) return slipOf(SlipKind::WordOrder);
         if (typedBackQuestion(typed, answer.question)) return slipOf(SlipKind::QuestionTypedBack);
         return slipOf(SlipKind::Other);
     }();
+    slip.answer = bare;
+    slip.typedAnswer = notesLeftOut ? withoutNotes(normalised) : normalised;
     slip.spelled = std::move(spelled);
     return slip;
 }
 
-std::vector<bool> differingLetters(std::string_view normalised, std::string_view expected)
+EchoMarks echoMarks(std::string_view normalised, std::string_view expected)
 {
     const std::string typed = matchedLetters(normalised);
     const std::string wanted = matchedLetters(whatToType(expected));
-    std::vector<bool> differs(typed.size(), false);
+    EchoMarks marks;
+    marks.differs.assign(typed.size(), false);
+    marks.missingBefore.assign(typed.size() + 1, false);
 
     std::size_t head = 0;
     while (head < typed.size() && head < wanted.size() && typed[head] == wanted[head])
@@ -295,9 +365,9 @@ std::vector<bool> differingLetters(std::string_view normalised, std::string_view
     constexpr std::size_t cellLimit = std::size_t{1} << 20;
     const std::size_t width = want.size() + 1;
     if ((got.size() + 1) * width > cellLimit) {
-        std::fill(differs.begin() + static_cast<std::ptrdiff_t>(head),
-                  differs.begin() + static_cast<std::ptrdiff_t>(head + got.size()), true);
-        return differs;
+        std::fill(marks.differs.begin() + static_cast<std::ptrdiff_t>(head),
+                  marks.differs.begin() + static_cast<std::ptrdiff_t>(head + got.size()), true);
+        return marks;
     }
     std::vector<std::uint16_t> length((got.size() + 1) * width, 0);
     const auto at = [&](std::ptrdiff_t i, std::ptrdiff_t j) -> std::uint16_t& {
@@ -318,13 +388,37 @@ std::vector<bool> differingLetters(std::string_view normalised, std::string_view
             ++i;
             ++j;
         } else if (j < columns && at(i, j + 1) >= at(i + 1, j)) {
+            marks.missingBefore[head + static_cast<std::size_t>(i)] = true;
             ++j;
         } else {
-            differs[head + static_cast<std::size_t>(i)] = true;
+            marks.differs[head + static_cast<std::size_t>(i)] = true;
             ++i;
         }
     }
-    return differs;
+    if (j < columns) marks.missingBefore[head + got.size()] = true;
+    // A letter typed in place of another shows as marked; only a gap between
+    // letters that stand right needs a mark of its own.
+    for (std::size_t k = 0; k < marks.missingBefore.size(); ++k) {
+        const bool besideMarked =
+            (k > 0 && marks.differs[k - 1]) || (k < typed.size() && marks.differs[k]);
+        if (besideMarked) marks.missingBefore[k] = false;
+    }
+    return marks;
+}
+
+std::vector<bool> differingLetters(std::string_view normalised, std::string_view expected)
+{
+    return echoMarks(normalised, expected).differs;
+}
+
+WordPlace wordAt(std::string_view text, std::size_t position)
+{
+    if (position == 0 || position > text.size() || text[position - 1] == blank) return {};
+    const std::size_t index = position - 1;
+    const std::size_t before = text.rfind(blank, index);
+    const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t end = std::min(text.find(blank, index), text.size());
+    return {text.substr(start, end - start), index - start + 1};
 }
 
 }  // namespace vek

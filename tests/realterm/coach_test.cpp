@@ -67,8 +67,10 @@ TEST(Coach, TurnedOnInTheEditorsMenuItExplainsAnAccentSlipAndMarksItsLetters)
 
     session.type("l'eleve\r");
     ASSERT_TRUE(session.waitForText(24, 23, "Enter R or S or Press Enter to Continue"));
-    EXPECT_TRUE(
-        session.waitForText(25, 1, "Accents differ: letter 3 is \xc3\xa9. Type  l'e'le`ve"));
+    EXPECT_TRUE(session.waitForText(
+        25, 1,
+        "Accents differ in l'\xc3\xa9l\xc3\xa8ve: \xc3\xa9 is e' (acute), \xc3\xa8 is e` "
+        "(grave). Type  l'e'le`ve"));
     EXPECT_EQ(session.textAt(18, 1, 8), "l'eleve ");  // the echo's text as ever
     const int text = session.cell(18, 1).foreground;
     for (int column = 1; column <= 7; ++column) {

@@ -93,7 +93,9 @@ TEST_F(CoachTest, APassWithSlipsACopyBackAndARoundOfTheMissedItems)
     EXPECT_EQ(coloursOf(accents, 18, 8), "..x.x...");
     EXPECT_EQ(trimmedRow(accents, 20), "l'\x82l\x8ave");
     EXPECT_EQ(trimmedRow(accents, 24), std::string(continuePrompt) + "   l'e'le`ve");
-    EXPECT_EQ(trimmedRow(accents, 25), "Accents differ: letter 3 is \x82. Type  l'e'le`ve");
+    EXPECT_EQ(trimmedRow(accents, 25),
+              "Accents differ in l'\x82l\x8ave: \x82 is e' (acute), \x8a is e` (grave). Type  "
+              "l'e'le`ve");
     EXPECT_EQ(coloursOf(accents, 25, 3), "...");
     // The copy is acknowledged for a pause, over the coach's line.
     bool acknowledged = false;
@@ -106,9 +108,9 @@ TEST_F(CoachTest, APassWithSlipsACopyBackAndARoundOfTheMissedItems)
         int row;
         std::string line;
     } lines[] = {
-        {at.article, 25, "The article la is missing. Type  la maison"},
+        {at.article, 25, "The article la is missing: maison is feminine. Type  la maison"},
         {at.capitals, 25, "Right but for capitals. Type  le chien"},
-        {at.swapped, 25, "Two letters swapped: at, not ta. Type  le chat"},
+        {at.swapped, 25, "Two letters swapped in chat: at, not ta. Type  le chat"},
         {at.nothing, 22, "Nothing typed. Type  le pain"},
     };
     for (const auto& line : lines) {
@@ -116,6 +118,11 @@ TEST_F(CoachTest, APassWithSlipsACopyBackAndARoundOfTheMissedItems)
         EXPECT_EQ(trimmedRow(console.screenAtEnter(line.enter), line.row), line.line);
         EXPECT_EQ(trimmedRow(console.screenAtEnter(line.enter), line.row - 1), continuePrompt);
     }
+    // A missing word or letter is marked on the empty row below the echo.
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(at.article), 19), "^");
+    EXPECT_EQ(console.screenAtEnter(at.article).cellAt(19, 1).foreground, text);
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(at.roundMiss), 19), "     ^");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(at.capitals), 19), "");
     EXPECT_EQ(coloursOf(console.screenAtEnter(at.capitals), 18, 8), "x.......");
     EXPECT_EQ(coloursOf(console.screenAtEnter(at.swapped), 18, 8), "......x.");
 
@@ -131,7 +138,7 @@ TEST_F(CoachTest, APassWithSlipsACopyBackAndARoundOfTheMissedItems)
     EXPECT_EQ(trimmedRow(console.screenAtEnter(at.roundFirst), 11), "the pupil");
     EXPECT_EQ(trimmedRow(console.screenAtEnter(at.roundFirst + 1), 11), "the house");
     EXPECT_EQ(trimmedRow(console.screenAtEnter(at.roundMiss), 25),
-              "One letter missing: letter 6 is i. Type  le chien");
+              "One letter missing in chien: i. Type  le chien");
     EXPECT_EQ(trimmedRow(console.screenAtEnter(at.roundMiss + 1), 11), "the cat");
     EXPECT_EQ(trimmedRow(console.screenAtEnter(at.roundMiss + 2), 11), "the bread");
 
@@ -184,6 +191,41 @@ TEST_F(CoachTest, FrenchToEnglishUsesTheEnglishArticlesAndKnowsTheQuestionTypedB
               "The article the is missing. Type  the pupil");
     EXPECT_EQ(trimmedRow(console.screenAtEnter(7), 25),
               "That is the question itself. Type  the house");
+}
+
+TEST_F(CoachTest, WithTheCoachOnANoteThatContradictsIsWrongAndNamed)
+{
+    workDir.writeFile("Vek.dat", test::frenchToEnglish);
+    std::vector<std::string> lines = {"the cousin (male)", "le cousin", "luh koo-zan"};
+    const auto rest = madeUpUnit("A");
+    lines.insert(lines.end(), rest.begin() + 3, rest.end());
+    workDir.writeFile("FR3.DAT", fileOf(lines));
+    for (const bool coachOn : {true, false}) {
+        SCOPED_TRACE(coachOn);
+        workDir.writeFile("Coach.dat", coachOn ? "on\r\n" : "off\r\n");
+        test::LessonConsole fresh;
+        DrillState drill;
+        fresh.typeLines({"", "1", "", "3", "the cousin (female)", "", "x"});
+        runDrill(fresh, drill);
+        const VirtualScreen& shown = fresh.screenAtEnter(5);
+        if (coachOn) {
+            EXPECT_EQ(trimmedRow(shown, 24), continuePrompt);
+            EXPECT_EQ(trimmedRow(shown, 25), "The note is (male), not (female). Type  the cousin");
+        } else {
+            // As the matcher has it, notes aside: right, and on to the next item.
+            EXPECT_EQ(trimmedRow(shown, 11), "A2f");
+        }
+    }
+    // The note may still be left out, or typed as it stands.
+    workDir.writeFile("Coach.dat", "on\r\n");
+    for (const std::string_view typed : {"the cousin", "the cousin (male)"}) {
+        SCOPED_TRACE(std::string(typed));
+        test::LessonConsole fresh;
+        DrillState drill;
+        fresh.typeLines({"", "1", "", "3", typed, "x"});
+        runDrill(fresh, drill);
+        EXPECT_EQ(trimmedRow(fresh.screenAtEnter(5), 11), "A2f");
+    }
 }
 
 TEST_F(CoachTest, SwitchedOffOrUnreadableTheScreensAreAsEver)

@@ -191,3 +191,42 @@ TEST(AnswersMatch, IgnoresNotesInParenthesesOnBothSides)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST(ContradictingNote, IsANoteTypedThatTheAnswerDoesNotHold)
+{
+    struct Case {
+        std::string normalised;
+        std::string expected;
+        bool contradicts;
+    };
+    const Case cases[] = {
+        {"the cousin (female)", "the cousin (male)", true},
+        {"the cousin (male)", "the cousin (male)", false},
+        {"the cousin", "the cousin (male)", false},  // a note may be left out
+        {"the cousin (Male)", "the cousin (male)", false},
+        {"the cousin ( male  )", "the cousin ( male )", false},
+        {"(male) the cousin", "the cousin (male)", false},
+        {"on y va (we go)", "on (one) y va (we go)", false},
+        {"on (we go) y va (one)", "on (one) y va (we go)", false},
+        {"on (one) y va (they go)", "on (one) y va (we go)", true},
+        {"you (formal)(familiar)", "you (familiar)", true},
+        {"a (b (c) d)", "a (b (c) d)", false},
+        {"a (b (x) d)", "a (b (c) d)", true},
+        {"a (c)", "a (b (c) d)", true},  // a note inside a note is no note of its own
+        {"the dog (big)", "the dog", true},
+        {"the dog (", "the dog (big)", false},  // a parenthesis alone is no note
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.normalised + " | " + c.expected);
+        EXPECT_EQ(contradictingNote(c.normalised, c.expected), c.contradicts);
+    }
+    EXPECT_EQ(notesOf("on (one) y va (we go)(2)"),
+              (std::vector<std::string>{"(one)", "(we go)", "(2)"}));
+    EXPECT_EQ(notesOf("a (b (c) d) e"), (std::vector<std::string>{"(b (c) d)"}));
+}
+
+}  // namespace
+}  // namespace vek

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vek {
 namespace {
@@ -37,7 +38,7 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         {"chat", "", fr, SlipKind::CannotMatch, "", SlipDetail::EmptyLine},
         {"", "", fr, SlipKind::CannotMatch, "", SlipDetail::EmptyLine},
         {"chat", " chat", fr, SlipKind::CannotMatch, " chat", SlipDetail::BlanksAtEnds},
-        {"ones", "one's", en, SlipKind::CannotMatch, "one's", SlipDetail::UntypableLetters},
+        {"ones", "one's", en, SlipKind::CannotMatch, "one's", SlipDetail::UntypableLetters, 3},
         {"tab", "t\ab", fr, SlipKind::CannotMatch, "t\ab", SlipDetail::UntypableLetters},
         // Letter case, before everything after it.
         {"Le chat", "le chat", fr, SlipKind::LetterCase, "le chat"},
@@ -65,6 +66,23 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         {"&ca", "\x87\x61", fr, SlipKind::Accents, "c&a", SlipDetail::CodeBackwards, 1},
         // Accents before one letter: a missing marker is one wrong letter too.
         {"cafe", "caf\x82", fr, SlipKind::Accents, "cafe'", SlipDetail::MarkerMissing, 4},
+        // A backwards code another code swallows: a^i reads as \x83i.
+        {"S'il vous pla^it", "S'il vous pla\x8ct", fr, SlipKind::Accents, "S'il vous plai^t",
+         SlipDetail::CodeBackwards, 14},
+        {"fe^et", "fe\x88t", fr, SlipKind::Accents, "fee^t", SlipDetail::CodeBackwards, 3},
+        // A marker that is no code for its letter.
+        {"garc,on", "gar\x87on", fr, SlipKind::Accents, "garc&on", SlipDetail::NoSuchCode, 4},
+        {"garc'on", "gar\x87on", fr, SlipKind::Accents, "garc&on", SlipDetail::NoSuchCode, 4},
+        {"garc^on", "gar\x87on", fr, SlipKind::Accents, "garc&on", SlipDetail::NoSuchCode, 4},
+        {"i'le", "\x8cle", fr, SlipKind::Accents, "i^le", SlipDetail::NoSuchCode, 1},
+        {"a' la gare", "\x85 la gare", fr, SlipKind::Accents, "a` la gare", SlipDetail::NoSuchCode,
+         1},
+        {"e&te", "\x82te", fr, SlipKind::Accents, "e'te", SlipDetail::NoSuchCode, 1},
+        // Caps Lock: capitals take no codes; capitals with accents left out.
+        {"DE'SOLE'", "d\x82sol\x82", fr, SlipKind::LetterCase, "de'sole'"},
+        {"DESOLE", "d\x82sol\x82", fr, SlipKind::Accents, "de'sole'", SlipDetail::MarkerMissing, 2},
+        {"DE'SOLE", "d\x82sol\x82", fr, SlipKind::Accents, "de'sole'", SlipDetail::MarkerMissing,
+         6},
         // Articles, French and English.
         {"chien", "le chien", fr, SlipKind::Article, "le chien", SlipDetail::ArticleMissing, 1},
         {"la chien", "le chien", fr, SlipKind::Article, "le chien", SlipDetail::OtherArticle, 1},
@@ -77,7 +95,11 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         {"une pomme", "pomme", fr, SlipKind::Article, "pomme", SlipDetail::ArticleExtra, 1},
         {"dog", "the dog", en, SlipKind::Article, "the dog", SlipDetail::ArticleMissing, 1},
         {"a apple", "an apple", en, SlipKind::Article, "an apple", SlipDetail::OtherArticle, 1},
-        {"eat", "to eat", en, SlipKind::Article, "to eat", SlipDetail::ArticleMissing, 1},
+        // The to of an infinitive is no article.
+        {"eat", "to eat", en, SlipKind::Infinitive, "to eat", SlipDetail::ToMissing, 1},
+        {"To be", "to be", en, SlipKind::LetterCase, "to be"},
+        {"to walk", "walk", en, SlipKind::Infinitive, "walk", SlipDetail::ToExtra, 1},
+        {"be", "to be", fr, SlipKind::Other, "to be"},
         // An article swapped for one a letter longer: the article wins.
         {"les chat", "le chat", fr, SlipKind::Article, "le chat", SlipDetail::OtherArticle, 1},
         // "le" is no article of English answers: one letter missing there.
@@ -89,6 +111,11 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         {"maiosn", "maison", fr, SlipKind::OneLetter, "maison", SlipDetail::LettersSwapped, 4},
         {"lechat", "le chat", fr, SlipKind::OneLetter, "le chat", SlipDetail::LetterMissing, 3},
         {"hosue", "house", en, SlipKind::OneLetter, "house", SlipDetail::LettersSwapped, 3},
+        {"lec hat", "le chat", fr, SlipKind::OneLetter, "le chat", SlipDetail::LettersSwapped, 3},
+        // A word typed twice, named where the second stands.
+        {"le le chat", "le chat", fr, SlipKind::DoubledWord, "le chat", SlipDetail::None, 4},
+        {"the big big dog", "the big dog", en, SlipKind::DoubledWord, "the big dog",
+         SlipDetail::None, 9},
         // Word order.
         {"rouge voiture la", "la voiture rouge", fr, SlipKind::WordOrder, "la voiture rouge"},
         {"morning good", "good morning", en, SlipKind::WordOrder, "good morning"},
@@ -99,6 +126,9 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         {"chat", "le chien", fr, SlipKind::Other, "le chien"},
         {"tu", "you (familiar)", en, SlipKind::Other, "you"},
         {"You", "you (familiar)", en, SlipKind::LetterCase, "you"},
+        // A note that contradicts the answer's: told before anything else.
+        {"the cousin (female)", "the cousin (male)", en, SlipKind::OtherNote, "the cousin"},
+        {"The cousin (female)", "the cousin (male)", en, SlipKind::LetterCase, "the cousin"},
         {"l'ecole",
          "l'\x82"
          "cole (f)",
@@ -107,7 +137,7 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         // as its plain one, so it is spelled so.
         {"Noel", "No\x89l", fr, SlipKind::Accents, "No\x89l", SlipDetail::MarkerMissing, 3},
         {"Ete", "\x90t\x82", fr, SlipKind::Accents, "Ete'", SlipDetail::MarkerMissing, 3},
-        {"ete", "\x90t\x82", fr, SlipKind::Other, "Ete'"},
+        {"ete", "\x90t\x82", fr, SlipKind::Accents, "Ete'", SlipDetail::MarkerMissing, 3},
         // Blanks typed between words count.
         {"la  maison", "la maison", fr, SlipKind::OneLetter, "la maison", SlipDetail::LetterExtra,
          4},
@@ -117,7 +147,7 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         const Slip slip = classifySlip({c.typed, c.expected, question, c.language});
         EXPECT_EQ(slip.kind, c.kind);
         EXPECT_EQ(slip.spelled.keys, c.keys);
-        if (c.detail != SlipDetail::None) {
+        if (c.detail != SlipDetail::None || c.position != 0) {
             EXPECT_EQ(slip.detail, c.detail);
             EXPECT_EQ(slip.position, c.position);
         }
@@ -125,6 +155,88 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         if (slip.kind != SlipKind::CannotMatch) {
             EXPECT_TRUE(answersMatch(normaliseAnswer(slip.spelled.keys), c.expected));
         }
+    }
+}
+
+TEST(SlipClassifier, NamesEveryAccentThatDiffersAndWhatElseWentWithIt)
+{
+    struct Difference {
+        SlipDetail detail;
+        std::size_t position;
+        std::string_view typed;
+    };
+    struct AccentCase {
+        std::string_view typed;
+        std::string_view expected;
+        std::vector<Difference> differences;
+        bool capitals = false;
+        bool codesAfterCapitals = false;
+    } const cases[] = {
+        {"a cote de",
+         "\x85 c\x93t\x82 de",
+         {{SlipDetail::MarkerMissing, 1, "a"},
+          {SlipDetail::MarkerMissing, 4, "o"},
+          {SlipDetail::MarkerMissing, 6, "e"}}},
+        {"l'\x82l\x88ve", "l'\x82l\x8ave", {{SlipDetail::OtherMarker, 5, "\x88"}}},
+        {"S'il vous pla^it", "S'il vous pla\x8ct", {{SlipDetail::CodeBackwards, 14, "^i"}}},
+        {"gar'ec,on",
+         "gar\x82\x87on",
+         {{SlipDetail::CodeBackwards, 4, "'e"}, {SlipDetail::NoSuchCode, 5, "c,"}}},
+        {"DESOLE",
+         "d\x82sol\x82",
+         {{SlipDetail::MarkerMissing, 2, "e"}, {SlipDetail::MarkerMissing, 6, "e"}},
+         true},
+        {"DE'SOLE", "d\x82sol\x82", {{SlipDetail::MarkerMissing, 6, "e"}}, true, true},
+        {"noel", "No\x89l", {{SlipDetail::MarkerMissing, 3, "e"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed));
+        const Slip slip = classifySlip({c.typed, c.expected, question, fr});
+        ASSERT_EQ(slip.kind, SlipKind::Accents);
+        ASSERT_EQ(slip.accents.size(), c.differences.size());
+        for (std::size_t at = 0; at < c.differences.size(); ++at) {
+            EXPECT_EQ(slip.accents[at].detail, c.differences[at].detail);
+            EXPECT_EQ(slip.accents[at].position, c.differences[at].position);
+            EXPECT_EQ(slip.accents[at].expected, c.expected[c.differences[at].position - 1]);
+            EXPECT_EQ(slip.accents[at].typed, c.differences[at].typed);
+        }
+        EXPECT_EQ(slip.capitals, c.capitals);
+        EXPECT_EQ(slip.codesAfterCapitals, c.codesAfterCapitals);
+    }
+    EXPECT_TRUE(classifySlip({"DE'SOLE'", "d\x82sol\x82", question, fr}).codesAfterCapitals);
+    EXPECT_FALSE(classifySlip({"DESOLE", "desole", question, fr}).codesAfterCapitals);
+}
+
+TEST(SlipClassifier, KnowsTheFrenchQuestionTypedBackWithoutItsAccents)
+{
+    for (const std::string_view typed : {"l'eleve", "L'ELEVE", "l'e'le`ve", "l'\x82leve"}) {
+        SCOPED_TRACE(std::string(typed));
+        EXPECT_EQ(classifySlip({typed, "the pupil", "l'\x82l\x8ave", en}).kind,
+                  SlipKind::QuestionTypedBack);
+    }
+    EXPECT_EQ(classifySlip({"l'elevage", "the pupil", "l'\x82l\x8ave", en}).kind, SlipKind::Other);
+}
+
+TEST(SlipClassifier, NamesTheWordAndTheLetterWithinIt)
+{
+    struct PlaceCase {
+        std::string_view text;
+        std::size_t position;
+        std::string_view word;
+        std::size_t letter;
+    } const cases[] = {
+        {"S'il vous pla\x8ct", 14, "pla\x8ct", 4},
+        {"S'il vous pla\x8ct", 1, "S'il", 1},
+        {"le chat", 3, "", 0},  // a blank is in no word
+        {"le chat", 7, "chat", 4},
+        {"le chat", 8, "", 0},
+        {"le chat", 0, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.position));
+        const WordPlace place = wordAt(c.text, c.position);
+        EXPECT_EQ(place.word, c.word);
+        EXPECT_EQ(place.letter, c.letter);
     }
 }
 
@@ -183,6 +295,15 @@ std::string marksOf(std::string_view normalised, std::string_view expected)
     return picture;
 }
 
+// The gaps as a picture: ^ under the byte before which letters are missing.
+std::string gapsOf(std::string_view normalised, std::string_view expected)
+{
+    std::string picture;
+    for (const bool missing : echoMarks(normalised, expected).missingBefore)
+        picture += missing ? '^' : ' ';
+    return picture.substr(0, picture.find_last_not_of(' ') + 1);
+}
+
 TEST(SlipClassifier, MarksTheLettersOfTheEchoThatDiffer)
 {
     struct MarkCase {
@@ -204,6 +325,30 @@ TEST(SlipClassifier, MarksTheLettersOfTheEchoThatDiffer)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.normalised));
         EXPECT_EQ(marksOf(c.normalised, c.expected), c.marks);
+    }
+    // Where letters or words are missing; a letter in another's place is no gap.
+    struct GapCase {
+        std::string_view normalised;
+        std::string_view expected;
+        std::string_view gaps;
+    } const gaps[] = {
+        {"maisn", "maison", "    ^"},
+        {"maiso", "maison", "     ^"},
+        {"aison", "maison", "^"},
+        {"lechat", "le chat", "  ^"},
+        {"chat", "le chat", "^"},
+        {"la voiture", "la voiture rouge", "          ^"},
+        {"la rouge", "la voiture rouge", "   ^"},
+        {"maizon", "maison", ""},
+        {"chien", "chat", ""},
+        {"le chat", "le chat", ""},
+        {"", "chat", "^"},
+    };
+    for (const auto& c : gaps) {
+        SCOPED_TRACE(std::string(c.normalised));
+        EXPECT_EQ(gapsOf(c.normalised, c.expected), c.gaps);
+        EXPECT_EQ(echoMarks(c.normalised, c.expected).missingBefore.size(),
+                  c.normalised.size() + 1);
     }
     // The longest line there is, against another: every letter is looked at.
     const std::string typed(255, 'a');
