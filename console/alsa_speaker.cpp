@@ -60,9 +60,55 @@ void AlsaSpeaker::finish()
         wave_.endMelody();
         deliver();
     }
-    if (output_ == Output::Device) waitUntilHeard();
+    if (output_ == Output::Device) waitUntilHeard(nullptr);
     silence_.finish();
     output_ = Output::Idle;
+}
+
+// The engine's rate is not the device's: its samples are stretched to the
+// melodies' rate, so one opened device serves both.
+bool AlsaSpeaker::playSamples(std::span<const std::int16_t> samples, unsigned rate,
+                              const std::function<bool()>& keepGoing)
+{
+    if (samples.empty() || rate == 0) return true;
+    if (output_ == Output::Idle && !startDevice()) return false;
+    output_ = Output::Device;
+    const double step = static_cast<double>(rate) / SquareWave::rate;
+    const std::size_t last = samples.size() - 1;
+    std::array<std::int16_t, chunkFrames> buffer;
+    double position = 0;
+    bool heard = true;
+    while (position <= static_cast<double>(last) && output_ == Output::Device) {
+        if (!keepGoing()) {
+            dropSound();
+            break;
+        }
+        std::size_t rendered = 0;
+        for (; rendered < buffer.size() && position <= static_cast<double>(last); ++rendered) {
+            const auto at = static_cast<std::size_t>(position);
+            const double share = position - static_cast<double>(at);
+            const double next = samples[std::min(at + 1, last)];
+            buffer[rendered] =
+                static_cast<std::int16_t>(samples[at] * (1.0 - share) + next * share);
+            position += step;
+        }
+        std::span<const std::int16_t> frames(buffer.data(), rendered);
+        switch (write(frames)) {
+        case Outcome::Done:
+            break;
+        case Outcome::Stopped:
+            dropSound();
+            break;
+        case Outcome::Lost:
+            closeDevice();
+            heard = false;
+            output_ = Output::Silent;
+            break;
+        }
+    }
+    if (output_ == Output::Device) waitUntilHeard(keepGoing);
+    output_ = Output::Idle;
+    return heard;
 }
 
 bool AlsaSpeaker::startDevice()
@@ -154,12 +200,12 @@ AlsaSpeaker::Outcome AlsaSpeaker::resumeAfterSuspend()
     return device_->prepare() < 0 ? Outcome::Lost : Outcome::Done;
 }
 
-void AlsaSpeaker::waitUntilHeard()
+void AlsaSpeaker::waitUntilHeard(const std::function<bool()>& keepGoing)
 {
     long lastQueued = -1;
     int stalled = 0;
     for (;;) {
-        if (stopRequested()) {
+        if (stopRequested() || (keepGoing && !keepGoing())) {
             dropSound();
             return;
         }

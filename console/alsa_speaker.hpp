@@ -26,6 +26,8 @@ class AlsaSpeaker : public Speaker {
 
     void play(float frequency, float ticks) override;
     void finish() override;
+    bool playSamples(std::span<const std::int16_t> samples, unsigned rate,
+                     const std::function<bool()>& keepGoing) override;
 
   private:
     enum class Output { Idle, Device, Silent, PassedOver };
@@ -36,7 +38,7 @@ class AlsaSpeaker : public Speaker {
     Outcome write(std::span<const std::int16_t>& frames);
     Outcome recoverFrom(long error);
     Outcome resumeAfterSuspend();
-    void waitUntilHeard();
+    void waitUntilHeard(const std::function<bool()>& keepGoing);
     void dropSound();
     void continueSilently(std::int64_t framesNotPlayed);
     void closeDevice();

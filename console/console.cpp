@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 
+#include "console/cp437_utf8.hpp"
 #include "console/launcher.hpp"
 #include "console/numbers.hpp"
 #include "console/pauser.hpp"
@@ -8,6 +9,7 @@
 #include "console/stop_request.hpp"
 #include "console/terminal.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vek {
@@ -28,7 +30,8 @@ std::uint8_t colorNumber(float value)
 }  // namespace
 
 Console::Console(const ConsoleBackends& backends)
-    : backends_(backends), editor_(screen_, backends.terminal), file_(backends.fileSystem)
+    : backends_(backends), editor_(screen_, backends.terminal), file_(backends.fileSystem),
+      speech_(backends.speech != nullptr ? *backends.speech : noSpeech_)
 {
 }
 
@@ -80,6 +83,7 @@ std::string Console::promptInput(std::string_view prompt, bool withQuestionMark,
     for (;;) {
         screen_.write(prompt);
         if (withQuestionMark) screen_.write("? ");
+        sayPendingLine();
         const auto typed = editor_.readLine(maxLength);
         if (!typed) stopAsRequested();
         if (auto reply = promptReply(*typed)) return *reply;
@@ -89,6 +93,7 @@ std::string Console::promptInput(std::string_view prompt, bool withQuestionMark,
 
 std::string Console::lineInput(std::size_t maxLength)
 {
+    sayPendingLine();
     const auto typed = editor_.readLine(maxLength);
     if (!typed) stopAsRequested();
     return *typed;
@@ -122,6 +127,64 @@ void Console::pause(double steps)
         backends_.pauser.pause(steps);
     }
     if (stopRequested()) stopAsRequested();
+}
+
+void Console::sayAtPrompt(std::string_view french)
+{
+    lineToSay_ = std::string(french);
+}
+
+void Console::say(std::string_view french)
+{
+    lineToSay_ = std::string(french);
+    sayPendingLine();
+}
+
+std::optional<std::string> Console::frenchIpa(std::string_view french)
+{
+    return speech_.ipa(utf8FromCp437(french));
+}
+
+bool Console::speechEngineFound()
+{
+    return speech_.available();
+}
+
+void Console::sayPendingLine()
+{
+    if (!lineToSay_) return;
+    const std::string french = std::move(*lineToSay_);
+    lineToSay_.reset();
+    present();
+    const auto spoken = speech_.speak(utf8FromCp437(french));
+    if (!spoken) {
+        tellOnce(noSpeechEngineNotice);
+        return;
+    }
+    const bool heard = backends_.speaker.playSamples(
+        spoken->samples, spoken->rate, [this] { return !backends_.terminal.keyWaiting(screen_); });
+    if (stopRequested()) stopAsRequested();
+    if (!heard) tellOnce(noSoundDeviceNotice);
+}
+
+// On the lowest row that holds nothing, the cursor left where it stood.
+void Console::tellOnce(std::string_view notice)
+{
+    if (speechTroubleTold_) return;
+    speechTroubleTold_ = true;
+    const std::string blankRow(static_cast<std::size_t>(screen_.width()), ' ');
+    for (int row = VirtualScreen::rows; row >= 1; --row) {
+        if (row == screen_.cursorRow() || screen_.rowText(row) != blankRow) continue;
+        const int row0 = screen_.cursorRow();
+        const int column0 = screen_.cursorColumn();
+        const std::size_t width = static_cast<std::size_t>(screen_.width());
+        const std::string_view text = notice.substr(0, std::min(notice.size(), width - 1));
+        screen_.moveCursor(row, static_cast<int>((width - text.size()) / 2) + 1);
+        screen_.write(text);
+        screen_.moveCursor(row0, column0);
+        present();
+        return;
+    }
 }
 
 void Console::runProgram(std::string_view name)

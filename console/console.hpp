@@ -2,9 +2,11 @@
 
 #include "console/line_editor.hpp"
 #include "console/log_file.hpp"
+#include "console/speech.hpp"
 #include "console/text_file.hpp"
 #include "console/virtual_screen.hpp"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@ class FileSystem;
 class Launcher;
 class Pauser;
 class Speaker;
+class Speech;
 class Terminal;
 
 struct ConsoleBackends {
@@ -25,6 +28,7 @@ struct ConsoleBackends {
     Launcher& launcher;
     FileSystem& fileSystem;
     const Clock& clock;
+    Speech* speech = nullptr;  // none: nothing is ever spoken
 };
 
 // Everything a program shows, reads, stores or plays goes through here. The
@@ -58,6 +62,17 @@ class Console {
     void endMelody();
     void pause(double steps);
 
+    // Speech: French lines in code page 437, as units hold them.
+    // The next prompt or typed line is drawn first, then the line is spoken; a
+    // key typed meanwhile stops it and stays for the prompt.
+    void sayAtPrompt(std::string_view french);
+    // Spoken at once over what the screen shows, a key ending it early.
+    void say(std::string_view french);
+    // The engine's IPA of the line, UTF-8; nothing without the engine.
+    std::optional<std::string> frenchIpa(std::string_view french);
+    // Loads the engine when it was not yet.
+    bool speechEngineFound();
+
     // Files
     void openInput(std::string_view name) { file_.openInput(name); }
     void openOutput(std::string_view name) { file_.openOutput(name); }
@@ -90,12 +105,18 @@ class Console {
     // The way X ends the program, for Ctrl-C and the end of input too.
     [[noreturn]] void stopAsRequested();
     void present();
+    void sayPendingLine();
+    void tellOnce(std::string_view notice);
 
     VirtualScreen screen_;
     ConsoleBackends backends_;
     LineEditor editor_;
     TextFile file_;
     bool stopClearsScreen_ = true;
+    NoSpeech noSpeech_;
+    Speech& speech_;
+    std::optional<std::string> lineToSay_;
+    bool speechTroubleTold_ = false;
 };
 
 }  // namespace vek

@@ -443,6 +443,17 @@ void NcursesTerminal::keepUpWhileWaiting(const VirtualScreen& screen)
     curses.blindTyping.clear();
 }
 
+bool NcursesTerminal::keyWaiting(const VirtualScreen& screen)
+{
+    Curses& curses = *curses_;
+    show(screen);
+    pollfd keyboard{STDIN_FILENO, POLLIN, 0};
+    if (poll(&keyboard, 1, 0) > 0 && ((keyboard.revents & POLLNVAL) != 0 || !curses.readKeys()))
+        requestStop();
+    // Unlike a pause, the keys stay: they answer the prompt already on show.
+    return stopRequested() || !curses.keys.empty();
+}
+
 void NcursesTerminal::handOver()
 {
     wrefresh(stdscr);

@@ -33,6 +33,7 @@ class NcursesTerminal : public Terminal {
     void resumeAfterHandOver() override;
     void ringBell() override;
     void keepUpWhileWaiting(const VirtualScreen& screen) override;
+    bool keyWaiting(const VirtualScreen& screen) override;
 
   private:
     struct Curses;

@@ -42,6 +42,13 @@ class Terminal {
     // typed meanwhile is read and thrown away, since no one saw what it would
     // answer. A stop among it still counts.
     virtual void keepUpWhileWaiting(const VirtualScreen& screen) { static_cast<void>(screen); }
+    // Called often while a line is spoken at a prompt: what was typed is read
+    // and kept for nextKey, and true once a key (or a stop) waits there.
+    virtual bool keyWaiting(const VirtualScreen& screen)
+    {
+        static_cast<void>(screen);
+        return false;
+    }
 };
 
 }  // namespace vek

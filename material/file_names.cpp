@@ -42,7 +42,8 @@ bool isUnitNumberText(std::string_view unitText)
 bool isDrillFileName(std::string_view nameOrPath)
 {
     const std::string_view name = lastPartOf(nameOrPath);
-    const std::array<std::string_view, 4> fixed = {"Vek.dat", "GO.DAT", passLogName, coachFileName};
+    const std::array<std::string_view, 5> fixed = {"Vek.dat", "GO.DAT", passLogName, coachFileName,
+                                                   speechFileName};
     return hasEnds(name, "FR", ".DAT") || hasEnds(name, "set", ".FRN") ||
            std::any_of(
                fixed.begin(), fixed.end(),

@@ -16,9 +16,10 @@ bool isUnitNumberText(std::string_view unitText);
 
 // The switch file of the extras, beside Vek.dat.
 inline constexpr std::string_view coachFileName = "Coach.dat";
+inline constexpr std::string_view speechFileName = "Speech.dat";
 
 // A name the drill reads or writes, in any letter case: a unit (FR*.DAT), a
-// title list (set*.FRN), Vek.dat, GO.DAT, the pass log, the coach's switch, or
+// title list (set*.FRN), Vek.dat, GO.DAT, the pass log, the switches, or
 // a save's temporary file. Of a path, its last part counts. Nothing else may
 // take such a name (an export would replace the file, or leave a text the
 // drill cannot load where it looks for its own).

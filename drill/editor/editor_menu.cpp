@@ -4,6 +4,7 @@
 #include "console/numbers.hpp"
 #include "console/run_failure.hpp"
 #include "drill/editor/check_screen.hpp"
+#include "drill/editor/dictation_prompt.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/export_screen.hpp"
 #include "drill/editor/import_screen.hpp"
@@ -14,6 +15,7 @@
 #include "drill/state/escape_check.hpp"
 #include "drill/state/frame_rows.hpp"
 #include "material/coach_switch.hpp"
+#include "material/speech_switch.hpp"
 
 #include <array>
 #include <optional>
@@ -24,30 +26,34 @@ namespace vek {
 
 namespace {
 
-// Row 1, then the frame of the main menu on rows 3 to 19 and its notes. Row
-// 17 names the coach's switch as it stands.
+// Row 1, then the frame of the main menu on rows 3 to 19 and its notes: the
+// items in three groups, rows 14 and 15 naming the switches as they stand.
 constexpr std::string_view title = "THE UNIT EDITOR";
-constexpr std::array<std::string_view, 14> frameRowsAbove = {
+constexpr std::array<std::string_view, 11> frameRowsAbove = {
     borderLine,
     frameBlankLine,
+    frameBlankLine,
     "              Ff VEK!       1 = EDIT A UNIT               VEK! fF",
-    frameBlankLine,
     "              Ff            2 = EDIT A TITLE LIST              fF",
-    frameBlankLine,
     "              Ff            3 = CHECK THE UNITS                fF",
     frameBlankLine,
     "              Ff            4 = IMPORT                         fF",
-    frameBlankLine,
     "              Ff            5 = EXPORT                         fF",
-    frameBlankLine,
     "              Ff            6 = PROGRESS                       fF",
     frameBlankLine,
 };
 constexpr std::string_view coachOffRow =
-    "              Ff VEK!       7 = COACH IS OFF: TURN ON     VEK! fF";
+    "              Ff            7 = COACH IS OFF: TURN ON          fF";
 constexpr std::string_view coachOnRow =
-    "              Ff VEK!       7 = COACH IS ON: TURN OFF     VEK! fF";
-constexpr std::array<std::string_view, 7> rowsBelow = {
+    "              Ff            7 = COACH IS ON: TURN OFF          fF";
+constexpr std::string_view speechOffRow =
+    "              Ff            8 = SPEECH IS OFF: TURN ON         fF";
+constexpr std::string_view speechOnRow =
+    "              Ff            8 = SPEECH IS ON: TURN OFF         fF";
+constexpr std::string_view dictationRow =
+    "              Ff VEK!       9 = DICTATION                 VEK! fF";
+constexpr std::array<std::string_view, 8> rowsBelow = {
+    frameBlankLine,
     frameBlankLine,
     borderLine,
     "",
@@ -56,26 +62,43 @@ constexpr std::array<std::string_view, 7> rowsBelow = {
     "                  Enter X at any input point to eXit to DOS or",
     "                  Enter M at any input point to return to Menu",
 };
-// Row 25, after a switch that could not be saved.
+// Row 25, after a switch that could not be saved, or speech turned on
+// where the engine is missing.
 constexpr std::string_view coachNotSaved =
     "                 The coach's switch could not be saved here.";
+constexpr std::string_view speechNotSaved =
+    "                 The speech switch could not be saved here.";
+constexpr std::string_view speechEngineMissing =
+    "    Speech needs the speech engine: install the package libespeak-ng1.";
 
 static_assert(coachOffRow.size() == borderLine.size() && coachOnRow.size() == borderLine.size());
+static_assert(speechOffRow.size() == borderLine.size() && speechOnRow.size() == borderLine.size() &&
+              dictationRow.size() == borderLine.size());
 
 constexpr int choiceRow = 21;
 constexpr int choiceColumn = 50;
 
-enum class EditorChoice { Unit, TitleList, Check, Import, Export, Progress, Coach };
+enum class EditorChoice {
+    Unit,
+    TitleList,
+    Check,
+    Import,
+    Export,
+    Progress,
+    Coach,
+    Speech,
+    Dictation
+};
 
 std::optional<EditorChoice> choiceFrom(std::string_view typed)
 {
     const float choice = numericValueOrInfinity(typed);
-    // As on the main menu: the range before rounding, 7.2 is refused.
-    if (choice > 7 || choice < 1) return std::nullopt;
+    // As on the main menu: the range before rounding, 9.2 is refused.
+    if (choice > 9 || choice < 1) return std::nullopt;
     return static_cast<EditorChoice>(static_cast<int>(roundToInteger(choice)) - 1);
 }
 
-EditorChoice askChoice(Console& console, bool coachOn, bool coachSaved)
+EditorChoice askChoice(Console& console, const DrillState& state, std::string_view note)
 {
     for (;;) {  // ENTER alone or an unknown choice: the menu again
         console.clearScreen();
@@ -83,10 +106,12 @@ EditorChoice askChoice(Console& console, bool coachOn, bool coachSaved)
         console.locate(3, 1);
         for (const auto row : frameRowsAbove)
             console.printLine(row);
-        console.printLine(coachOn ? coachOnRow : coachOffRow);
+        console.printLine(state.coachOn ? coachOnRow : coachOffRow);
+        console.printLine(state.speechOn ? speechOnRow : speechOffRow);
+        console.printLine(dictationRow);
         for (const auto row : rowsBelow)
             console.printLine(row);
-        if (!coachSaved) console.printText(coachNotSaved);
+        console.printText(note);
         console.locate(choiceRow, choiceColumn);
         const std::string typed = console.promptInput("", /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
@@ -94,7 +119,7 @@ EditorChoice askChoice(Console& console, bool coachOn, bool coachSaved)
     }
 }
 
-// The switch is saved first: the drill only shows what the file now holds.
+// A switch is saved first: the drill only shows what the file now holds.
 bool switchedCoach(Console& console, DrillState& state)
 {
     try {
@@ -106,14 +131,27 @@ bool switchedCoach(Console& console, DrillState& state)
     return true;
 }
 
+std::string_view switchedSpeech(Console& console, DrillState& state)
+{
+    try {
+        writeSpeechSwitch(console, !state.speechOn);
+    } catch (const RunFailure&) {
+        return speechNotSaved;
+    }
+    state.speechOn = !state.speechOn;
+    // On, but silent for want of the engine: the package to install is named.
+    if (state.speechOn && !console.speechEngineFound()) return speechEngineMissing;
+    return {};
+}
+
 }  // namespace
 
 void runEditorMenu(Console& console, DrillState& state)
 {
-    bool coachSaved = true;
+    std::string_view note;
     for (;;) {
-        const EditorChoice choice = askChoice(console, state.coachOn, coachSaved);
-        coachSaved = true;
+        const EditorChoice choice = askChoice(console, state, note);
+        note = {};
         switch (choice) {
         case EditorChoice::Unit:
             runUnitScreen(console, state);
@@ -134,7 +172,13 @@ void runEditorMenu(Console& console, DrillState& state)
             runProgressScreen(console, state);
             break;
         case EditorChoice::Coach:
-            coachSaved = switchedCoach(console, state);
+            if (!switchedCoach(console, state)) note = coachNotSaved;
+            break;
+        case EditorChoice::Speech:
+            note = switchedSpeech(console, state);
+            break;
+        case EditorChoice::Dictation:
+            note = askDictationUnit(console, state);
             break;
         }
     }

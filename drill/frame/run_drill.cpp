@@ -8,15 +8,18 @@
 #include "drill/frame/loading_screen.hpp"
 #include "drill/frame/main_menu.hpp"
 #include "drill/frame/title_screen.hpp"
+#include "drill/lesson/dictation_round.hpp"
 #include "drill/lesson/review_round.hpp"
 #include "drill/lesson/structure_screen.hpp"
 #include "drill/lesson/unit_prompt.hpp"
 #include "drill/parameters/parameter_screens.hpp"
 #include "drill/parameters/settings_file.hpp"
+#include "drill/state/dictation_request.hpp"
 #include "drill/state/drill_state.hpp"
 #include "drill/state/next_screen.hpp"
 #include "drill/state/review_request.hpp"
 #include "material/coach_switch.hpp"
+#include "material/speech_switch.hpp"
 
 #include <new>
 #include <optional>
@@ -31,6 +34,7 @@ NextScreen runScreen(NextScreen screen, Console& console, DrillState& state)
     switch (screen) {
     case NextScreen::Start:
         state.coachOn = readCoachSwitch(console);
+        state.speechOn = readSpeechSwitch(console);
         readSettings(console, state.settings);
         return NextScreen::TitleScreen;
     case NextScreen::TitleScreen:
@@ -69,6 +73,7 @@ int runDrill(Console& console, DrillState& state)
     NextScreen next = NextScreen::Start;
     std::optional<FailureKind> failure;
     std::optional<StartReviewRound> review;
+    std::optional<StartDictation> dictation;
     for (;;) {
         try {
             if (failure) {
@@ -80,6 +85,11 @@ int runDrill(Console& console, DrillState& state)
                 review.reset();
                 runReviewRound(console, state, round.items);
                 next = NextScreen::Editor;  // where the progress screen is
+            } else if (dictation) {
+                const StartDictation round = std::move(*dictation);
+                dictation.reset();
+                runDictationRound(console, state, round.unitText);
+                next = NextScreen::Editor;
             } else {
                 next = runScreen(next, console, state);
             }
@@ -87,6 +97,8 @@ int runDrill(Console& console, DrillState& state)
             next = NextScreen::MainMenu;
         } catch (StartReviewRound& request) {
             review = std::move(request);
+        } catch (StartDictation& request) {
+            dictation = std::move(request);
         } catch (const RunFailure& raised) {
             failure = raised.kind();
         } catch (const LeaveProgram&) {

@@ -3,6 +3,7 @@
 #include "console/console.hpp"
 #include "drill/lesson/answer_screens.hpp"
 #include "drill/lesson/coach_screens.hpp"
+#include "drill/lesson/spoken_lines.hpp"
 #include "drill/reference/pronunciation_guide.hpp"
 #include "drill/reference/rules_page.hpp"
 #include "drill/state/drill_state.hpp"
@@ -54,6 +55,7 @@ Attempt askItem(Console& console, DrillState& state)
     console.printLine(state.unit.questions[index]);
     console.printLine();
     console.printLine();
+    sayQuestionAtPrompt(console, state, index);
     const std::string typed = console.lineInput();
     console.printLine();
     console.printLine();

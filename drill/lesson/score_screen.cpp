@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view scoreText =
     "Il y a une s\x82r\x82nade s'il y a 15+ correct.  Votre marque est ";
 constexpr std::string_view roundScoreText = "The missed items from memory: {r} right out of {a}";
+constexpr std::string_view dictationScoreText = "The dictation: {r} right out of {a}";
 constexpr std::string_view continueLine = "               Press ENTER to Continue  ";
 constexpr std::string_view missedOffer = "               Or Enter E to go over the {n} missed {i}";
 constexpr std::string_view stillMissedOffer =
@@ -71,6 +72,14 @@ ScoreChoice showRoundScoreScreen(Console& console, std::size_t right, std::size_
     console.printLine(filledIn(roundScoreText, right, asked));
     return askAfterScore(console, stillMissed == 0 ? std::string()
                                                    : filledIn(stillMissedOffer, stillMissed));
+}
+
+ScoreChoice showDictationScoreScreen(Console& console, std::size_t right, std::size_t asked)
+{
+    console.clearScreen();
+    console.locate(10, 16);
+    console.printLine(filledIn(dictationScoreText, right, asked));
+    return askAfterScore(console, std::string());
 }
 
 }  // namespace vek

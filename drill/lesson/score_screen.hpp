@@ -17,4 +17,7 @@ ScoreChoice showScoreScreen(Console& console, float score, std::size_t missedIte
 ScoreChoice showRoundScoreScreen(Console& console, std::size_t right, std::size_t asked,
                                  std::size_t stillMissed);
 
+// The score of a dictation, out of the number of items asked.
+ScoreChoice showDictationScoreScreen(Console& console, std::size_t right, std::size_t asked);
+
 }  // namespace vek

@@ -21,6 +21,8 @@ struct DrillState {
     // The learner's switch of the coach, read once at start; off, every screen
     // is as it has always been.
     bool coachOn = false;
+    // The learner's switch of speech, read once at start like the coach's.
+    bool speechOn = false;
 };
 
 }  // namespace vek

@@ -19,7 +19,21 @@ constexpr std::array<std::string_view, 9> columns = {
     "time", "unit", "direction", "score", "missed", "item", "french", "expected", "typed"};
 constexpr std::string_view englishToFrench = "E";
 constexpr std::string_view frenchToEnglish = "F";
+constexpr std::string_view dictation = "D";
 constexpr int mostPerPass = static_cast<int>(itemsPerUnit);
+
+std::string_view directionLetter(PassDirection direction)
+{
+    switch (direction) {
+    case PassDirection::FrenchToEnglish:
+        return frenchToEnglish;
+    case PassDirection::Dictation:
+        return dictation;
+    case PassDirection::EnglishToFrench:
+        break;
+    }
+    return englishToFrench;
+}
 
 std::string utf8FromCp437(std::string_view text)
 {
@@ -169,6 +183,8 @@ std::optional<Row> rowFrom(std::string_view line, const Cp437Lookup& lookup,
         row.direction = PassDirection::EnglishToFrench;
     else if (field[2] == frenchToEnglish)
         row.direction = PassDirection::FrenchToEnglish;
+    else if (field[2] == dictation)
+        row.direction = PassDirection::Dictation;
     else
         return std::nullopt;
     const auto score = countFrom(field[3]);
@@ -261,11 +277,10 @@ std::string passLogHeader()
 
 std::string passLogRows(const PassRecord& pass)
 {
-    const std::string start =
-        pass.time + '\t' + utf8FromCp437(pass.unitFile) + '\t' +
-        std::string(pass.direction == PassDirection::FrenchToEnglish ? frenchToEnglish
-                                                                     : englishToFrench) +
-        '\t' + std::to_string(pass.score) + '\t' + std::to_string(pass.missed.size()) + '\t';
+    const std::string start = pass.time + '\t' + utf8FromCp437(pass.unitFile) + '\t' +
+                              std::string(directionLetter(pass.direction)) + '\t' +
+                              std::to_string(pass.score) + '\t' +
+                              std::to_string(pass.missed.size()) + '\t';
     if (pass.missed.empty()) return start + "\t\t\t\n";
     std::string rows;
     for (const MissedItem& item : pass.missed)

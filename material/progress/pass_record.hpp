@@ -5,7 +5,8 @@
 
 namespace vek {
 
-enum class PassDirection { EnglishToFrench, FrenchToEnglish };
+// Dictation: the French heard, typed back (D in the log).
+enum class PassDirection { EnglishToFrench, FrenchToEnglish, Dictation };
 
 // An item that scored nothing in its pass. Texts are code page 437.
 struct MissedItem {

@@ -43,7 +43,15 @@ std::string figure(std::optional<int> value)
 // The letter the drill's direction screen takes for the mode.
 std::string_view modeLetter(PassDirection direction)
 {
-    return direction == PassDirection::FrenchToEnglish ? "F" : "E";
+    switch (direction) {
+    case PassDirection::FrenchToEnglish:
+        return "F";
+    case PassDirection::Dictation:
+        return "D";
+    case PassDirection::EnglishToFrench:
+        break;
+    }
+    return "E";
 }
 
 std::optional<int> daysSinceLast(const ScoreHistory& history, std::string_view now)
@@ -83,7 +91,15 @@ std::string drilledWhen(int days)
 
 std::string_view directionName(PassDirection direction)
 {
-    return direction == PassDirection::FrenchToEnglish ? "French to English" : "English to French";
+    switch (direction) {
+    case PassDirection::FrenchToEnglish:
+        return "French to English";
+    case PassDirection::Dictation:
+        return "Dictation";
+    case PassDirection::EnglishToFrench:
+        break;
+    }
+    return "English to French";
 }
 
 std::string progressHeading()

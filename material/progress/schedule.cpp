@@ -128,6 +128,7 @@ std::string nextLine(const ScheduleEntry& entry, CalendarDate today)
     line += "  box " + std::to_string(entry.place.box) + "  last " +
             std::to_string(entry.lastScore.value_or(0)) + "/20";
     if (entry.direction == PassDirection::FrenchToEnglish) line += "  French to English";
+    if (entry.direction == PassDirection::Dictation) line += "  dictation";
     return line;
 }
 

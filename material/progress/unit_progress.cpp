@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace vek {
 
@@ -32,13 +33,27 @@ std::optional<int> ScoreHistory::bestScore() const
 
 const ScoreHistory& UnitProgress::in(PassDirection direction) const
 {
-    return direction == PassDirection::FrenchToEnglish ? frenchToEnglish : englishToFrench;
+    switch (direction) {
+    case PassDirection::FrenchToEnglish:
+        return frenchToEnglish;
+    case PassDirection::Dictation:
+        return dictation;
+    case PassDirection::EnglishToFrench:
+        break;
+    }
+    return englishToFrench;
+}
+
+ScoreHistory& UnitProgress::in(PassDirection direction)
+{
+    return const_cast<ScoreHistory&>(std::as_const(*this).in(direction));
 }
 
 std::vector<PassDirection> UnitProgress::directionsDrilled() const
 {
     std::vector<PassDirection> drilled;
-    for (const auto direction : {PassDirection::EnglishToFrench, PassDirection::FrenchToEnglish})
+    for (const auto direction :
+         {PassDirection::EnglishToFrench, PassDirection::FrenchToEnglish, PassDirection::Dictation})
         if (in(direction).passes() > 0) drilled.push_back(direction);
     return drilled;
 }
@@ -71,9 +86,7 @@ std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
             unit.unitFile = pass.unitFile;
             unit.unitText = *text;
         }
-        ScoreHistory& history = pass.direction == PassDirection::FrenchToEnglish
-                                    ? unit.frenchToEnglish
-                                    : unit.englishToFrench;
+        ScoreHistory& history = unit.in(pass.direction);
         history.scores.push_back(pass.score);
         if (history.firstTime.empty()) history.firstTime = pass.time;
         history.lastTime = pass.time;

@@ -28,10 +28,15 @@ struct UnitProgress {
     bool hasFile = false;
     ScoreHistory englishToFrench;
     ScoreHistory frenchToEnglish;
+    ScoreHistory dictation;
 
     const ScoreHistory& in(PassDirection direction) const;
-    int passes() const { return englishToFrench.passes() + frenchToEnglish.passes(); }
-    // The directions it was drilled in, English to French first.
+    ScoreHistory& in(PassDirection direction);
+    int passes() const
+    {
+        return englishToFrench.passes() + frenchToEnglish.passes() + dictation.passes();
+    }
+    // The directions it was drilled in, English to French first, dictation last.
     std::vector<PassDirection> directionsDrilled() const;
 };
 

@@ -56,9 +56,9 @@ TEST(Coach, TurnedOnInTheEditorsMenuItExplainsAnAccentSlipAndMarksItsLetters)
     run.writeFile("FR3.DAT", unitBytes());
     PtySession session(run.launch);
     ASSERT_TRUE(reachEditorMenu(session));
-    ASSERT_TRUE(session.waitForText(17, 29, "7 = COACH IS OFF: TURN ON"));
+    ASSERT_TRUE(session.waitForText(14, 29, "7 = COACH IS OFF: TURN ON"));
     session.type("7\r");
-    ASSERT_TRUE(session.waitForText(17, 29, "7 = COACH IS ON: TURN OFF"));
+    ASSERT_TRUE(session.waitForText(14, 29, "7 = COACH IS ON: TURN OFF"));
     session.type("M\r");
     ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
     ASSERT_TRUE(unitPromptFromMainMenu(session));

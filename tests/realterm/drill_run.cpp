@@ -129,7 +129,7 @@ bool reachEditorMenu(PtySession& session)
 {
     if (!reachMainMenu(session)) return false;
     session.type("5\r");
-    return session.waitForText(5, 29, "1 = EDIT A UNIT");
+    return session.waitForText(6, 29, "1 = EDIT A UNIT");
 }
 
 bool reachUnitPrompt(PtySession& session)

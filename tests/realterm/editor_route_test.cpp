@@ -58,7 +58,7 @@ TEST(EditorRoute, ANewUnitIsBuiltAndDrilledToTheScoreScreen)
     EXPECT_EQ(session.textAt(2, 1, 20), std::string(20, ' '));
 
     session.type("\r");
-    ASSERT_TRUE(session.waitForText(5, 29, "1 = EDIT A UNIT"));
+    ASSERT_TRUE(session.waitForText(6, 29, "1 = EDIT A UNIT"));
     session.type("M\r");
     ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
     ASSERT_TRUE(unitPromptFromMainMenu(session));

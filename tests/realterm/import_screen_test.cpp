@@ -43,7 +43,7 @@ TEST(ImportScreen, AListBecomesUnitsThatTheLessonAsks)
               "the castle\r\nle ch\x83teau\r\nle sha-toh\r\n");
 
     session.type("\r");
-    ASSERT_TRUE(session.waitForText(11, 29, "4 = IMPORT"));
+    ASSERT_TRUE(session.waitForText(10, 29, "4 = IMPORT"));
     session.type("M\r");
     ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
     session.type("1\r");

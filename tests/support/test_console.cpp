@@ -1,5 +1,6 @@
 #include "support/test_console.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vek::test {
@@ -16,6 +17,15 @@ void ScriptedTerminal::type(std::string_view text)
     }
 }
 
+void ScriptedTerminal::typeNow(std::string_view text)
+{
+    std::deque<KeyEvent> later;
+    later.swap(keys);
+    type(text);
+    keys.insert(keys.end(), later.begin(), later.end());
+    keysTypedNow += text.size();
+}
+
 void ScriptedTerminal::show(const VirtualScreen& screen)
 {
     lastShown = screen;
@@ -30,6 +40,7 @@ KeyEvent ScriptedTerminal::nextKey(const VirtualScreen& screen)
     if (keys.empty()) return {KeyEvent::Kind::Stop, 0};
     const KeyEvent key = keys.front();
     keys.pop_front();
+    if (keysTypedNow > 0) --keysTypedNow;
     if (key.kind == KeyEvent::Kind::Enter) {
         atLineStart = true;
         if (screensAtKeys.size() < screensKept) screensAtKeys.push_back(screen);
@@ -38,8 +49,36 @@ KeyEvent ScriptedTerminal::nextKey(const VirtualScreen& screen)
     return key;
 }
 
+bool RecordingSpeaker::playSamples(std::span<const std::int16_t> samples, unsigned rate,
+                                   const std::function<bool()>& keepGoing)
+{
+    if (!deviceFound) return false;
+    spoken.push_back({samples.size(), rate, 0});
+    if (whileSpeaking) whileSpeaking();
+    constexpr std::size_t step = 1000;
+    for (std::size_t& played = spoken.back().played; played < samples.size();) {
+        if (!keepGoing()) break;
+        played = std::min(played + step, samples.size());
+    }
+    return true;
+}
+
+std::optional<SpokenLine> ScriptedSpeech::speak(std::string_view french)
+{
+    if (!engineFound) return std::nullopt;
+    lines.emplace_back(french);
+    return SpokenLine{std::vector<std::int16_t>(french.size() * 1000, 1000), 22050};
+}
+
+std::optional<std::string> ScriptedSpeech::ipa(std::string_view french)
+{
+    if (!engineFound) return std::nullopt;
+    const auto found = ipaOf.find(french);
+    return found == ipaOf.end() ? std::string() : found->second;
+}
+
 TestConsole::TestConsole()
-    : Console(ConsoleBackends{terminal, speaker, pauser, launcher, files, testClock})
+    : Console(ConsoleBackends{terminal, speaker, pauser, launcher, files, testClock, &speech})
 {
 }
 

@@ -6,6 +6,7 @@
 #include "console/posix_file_system.hpp"
 #include "console/run_failure.hpp"
 #include "console/speaker.hpp"
+#include "console/speech.hpp"
 #include "console/terminal.hpp"
 #include "console/virtual_screen.hpp"
 #include "support/fault_file_system.hpp"
@@ -14,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,6 +31,9 @@ namespace vek::test {
 class ScriptedTerminal : public Terminal {
   public:
     void type(std::string_view keys);  // '\n' is ENTER, '\b' is backspace
+    // Keys typed while a line is spoken: read before the keys scripted so far,
+    // and keyWaiting sees them.
+    void typeNow(std::string_view keys);
     void show(const VirtualScreen& screen) override;
     KeyEvent nextKey(const VirtualScreen& screen) override;
     void handOver() override { ++handOvers; }
@@ -36,6 +41,7 @@ class ScriptedTerminal : public Terminal {
     void ringBell() override { ++bells; }
     // Scripted keys are typed at prompts, never during a wait: nothing to drop.
     void keepUpWhileWaiting(const VirtualScreen&) override { ++waitsKeptUp; }
+    bool keyWaiting(const VirtualScreen&) override { return keysTypedNow > 0; }
 
     std::deque<KeyEvent> keys;
     std::vector<VirtualScreen> screensAtKeys;     // one per ENTER, as it was when ENTER came
@@ -49,6 +55,7 @@ class ScriptedTerminal : public Terminal {
     int resumes = 0;
     int bells = 0;
     int waitsKeptUp = 0;
+    std::size_t keysTypedNow = 0;
 };
 
 struct Tone {
@@ -57,12 +64,38 @@ struct Tone {
     bool operator==(const Tone&) const = default;
 };
 
+// One line the speaker was given: its length, and how much of it played
+// before a key (or its end) came.
+struct SpokenPlay {
+    std::size_t samples = 0;
+    unsigned rate = 0;
+    std::size_t played = 0;
+};
+
 class RecordingSpeaker : public Speaker {
   public:
     void play(float frequency, float ticks) override { tones.push_back({frequency, ticks}); }
     void finish() override { ++melodiesFinished; }
+    // In steps of a thousand samples, asking keepGoing before each.
+    bool playSamples(std::span<const std::int16_t> samples, unsigned rate,
+                     const std::function<bool()>& keepGoing) override;
     std::vector<Tone> tones;
     int melodiesFinished = 0;
+    std::vector<SpokenPlay> spoken;
+    bool deviceFound = true;
+    std::function<void()> whileSpeaking;  // called as each line starts
+};
+
+// The engine double: a line "spoken" is kept and given samples by its length;
+// IPA comes from a table, empty for a line not in it.
+class ScriptedSpeech : public Speech {
+  public:
+    bool available() override { return engineFound; }
+    std::optional<SpokenLine> speak(std::string_view french) override;
+    std::optional<std::string> ipa(std::string_view french) override;
+    bool engineFound = true;
+    std::vector<std::string> lines;  // UTF-8, in the order spoken
+    std::map<std::string, std::string, std::less<>> ipaOf;
 };
 
 class CountingPauser : public Pauser {
@@ -98,6 +131,7 @@ class FakeLauncher : public Launcher {
 struct TestBackends {
     ScriptedTerminal terminal;
     RecordingSpeaker speaker;
+    ScriptedSpeech speech;
     CountingPauser pauser;
     FakeLauncher launcher;
     PosixFileSystem disk;

@@ -16,17 +16,23 @@ class EditorMenuTest : public test::EditorTest {
 
 TEST_F(EditorMenuTest, AsksAgainUntilAChoiceIsKnownAndLeavesByMOrX)
 {
-    runEditor({"", "9", "0.2", "abc", "M", "5", "x"});
+    runEditor({"", "10", "0.2", "abc", "M", "5", "x"});
     for (const std::size_t prompt : {2, 3, 4, 5, 6, 8}) {
         SCOPED_TRACE(prompt);
         const VirtualScreen& screen = console.screenAtPrompt(prompt);
         EXPECT_EQ(trimmedRow(screen, 1), "                                THE UNIT EDITOR");
-        EXPECT_EQ(trimmedRow(screen, 5),
+        EXPECT_EQ(trimmedRow(screen, 6),
                   "              Ff VEK!       1 = EDIT A UNIT               VEK! fF");
-        EXPECT_EQ(trimmedRow(screen, 9),
+        EXPECT_EQ(trimmedRow(screen, 8),
                   "              Ff            3 = CHECK THE UNITS                fF");
-        EXPECT_EQ(trimmedRow(screen, 17),
-                  "              Ff VEK!       7 = COACH IS OFF: TURN ON     VEK! fF");
+        EXPECT_EQ(trimmedRow(screen, 9),
+                  "              Ff                                               fF");
+        EXPECT_EQ(trimmedRow(screen, 14),
+                  "              Ff            7 = COACH IS OFF: TURN ON          fF");
+        EXPECT_EQ(trimmedRow(screen, 15),
+                  "              Ff            8 = SPEECH IS OFF: TURN ON         fF");
+        EXPECT_EQ(trimmedRow(screen, 16),
+                  "              Ff VEK!       9 = DICTATION                 VEK! fF");
         EXPECT_EQ(trimmedRow(screen, 19),
                   "              FfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfFfF");
         EXPECT_EQ(trimmedRow(screen, 21), "                              Select by Number");
@@ -47,10 +53,10 @@ TEST_F(EditorMenuTest, SevenSwitchesTheCoachAndSavesTheSwitchAtOnce)
             saved.push_back(workDir.readFile("Coach.dat"));
     };
     runEditor({"7", "7", "x"});
-    EXPECT_EQ(trimmedRow(console.screenAtPrompt(3), 17),
-              "              Ff VEK!       7 = COACH IS ON: TURN OFF     VEK! fF");
-    EXPECT_EQ(trimmedRow(console.screenAtPrompt(4), 17),
-              "              Ff VEK!       7 = COACH IS OFF: TURN ON     VEK! fF");
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(3), 14),
+              "              Ff            7 = COACH IS ON: TURN OFF          fF");
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(4), 14),
+              "              Ff            7 = COACH IS OFF: TURN ON          fF");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], "on\r\n");
     EXPECT_EQ(workDir.readFile("Coach.dat"), "off\r\n");
@@ -63,12 +69,45 @@ TEST_F(EditorMenuTest, ASwitchThatCannotBeSavedStaysAsItWasAndSaysSo)
     console.files.failAt(test::FileOperation::Write, ENOSPC);
     runEditor({"7", "1"});
     const VirtualScreen& after = console.screenAtPrompt(3);
-    EXPECT_EQ(trimmedRow(after, 17),
-              "              Ff VEK!       7 = COACH IS ON: TURN OFF     VEK! fF");
+    EXPECT_EQ(trimmedRow(after, 14),
+              "              Ff            7 = COACH IS ON: TURN OFF          fF");
     EXPECT_EQ(trimmedRow(after, 25),
               "                 The coach's switch could not be saved here.");
     EXPECT_EQ(workDir.readFile("Coach.dat"), "on\r\n");
     EXPECT_TRUE(state.coachOn);
+}
+
+TEST_F(EditorMenuTest, EightSwitchesSpeechAndNamesThePackageWhenTheEngineIsMissing)
+{
+    runEditor({"8", "8", "x"});
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(3), 15),
+              "              Ff            8 = SPEECH IS ON: TURN OFF         fF");
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(3), 25), "");
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(4), 15),
+              "              Ff            8 = SPEECH IS OFF: TURN ON         fF");
+    EXPECT_EQ(workDir.readFile("Speech.dat"), "off\r\n");
+    EXPECT_TRUE(console.speech.lines.empty());
+
+    test::TestConsole missing;
+    missing.speech.engineFound = false;
+    DrillState fresh;
+    missing.typeLines({"", "5", "8", "x"});
+    runDrill(missing, fresh);
+    const VirtualScreen& after = missing.screenAtPrompt(3);
+    EXPECT_EQ(trimmedRow(after, 15),
+              "              Ff            8 = SPEECH IS ON: TURN OFF         fF");
+    EXPECT_EQ(trimmedRow(after, 25),
+              "    Speech needs the speech engine: install the package libespeak-ng1.");
+    EXPECT_EQ(workDir.readFile("Speech.dat"), "on\r\n");
+}
+
+TEST_F(EditorMenuTest, NineWithSpeechOffSaysSoAndAsksForNoUnit)
+{
+    runEditor({"9", "x"});
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(3), 1),
+              "                                THE UNIT EDITOR");
+    EXPECT_EQ(trimmedRow(console.screenAtPrompt(3), 25),
+              "        A dictation speaks the French: turn speech on with 8 first.");
 }
 
 }  // namespace
