@@ -1,5 +1,6 @@
 #include "drill/lesson/dictation_round.hpp"
 
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "console/name_lookup.hpp"
 #include "console/numbers.hpp"
@@ -17,7 +18,6 @@
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"
 
-#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -131,7 +131,7 @@ std::string unitFileOnDisk(Console& console, const std::string& unitText)
 void logDictation(Console& console, const DrillState& state, const std::vector<std::size_t>& asked)
 {
     PassRecord pass;
-    pass.time = localTimeText(std::time(nullptr));
+    pass.time = localTimeText(console.clock().now());
     pass.unitFile = unitFileOnDisk(console, state.unit.unitText);
     pass.direction = PassDirection::Dictation;
     pass.score = static_cast<int>(state.lesson.score);
