@@ -25,7 +25,7 @@ int runCheckCommand(const std::vector<std::string>& arguments, const ToolContext
         return exitDone;
     }
     if (split.error || !split.plain.empty()) {
-        tool.err.line() << "vek check: " << split.error.value_or("it takes no arguments");
+        tool.err.line() << "vek: check: " << split.error.value_or("it takes no arguments");
         tool.err.text(usage);
         return exitUsage;
     }
@@ -33,7 +33,7 @@ int runCheckCommand(const std::vector<std::string>& arguments, const ToolContext
     try {
         findings = checkFolder(tool.fileSystem);
     } catch (const RunFailure&) {
-        tool.err.line() << "vek check: the data folder " << tool.dataFolder << " cannot be read";
+        tool.err.line() << "vek: check: the data folder " << tool.dataFolder << " cannot be read";
         return exitRefused;
     }
     for (const Finding& finding : findings) {

@@ -23,7 +23,7 @@ constexpr std::string_view usage =
 
 int badUsage(const ToolContext& tool, std::string_view why)
 {
-    tool.err.line() << "vek export: " << why;
+    tool.err.line() << "vek: export: " << why;
     tool.err.text(usage);
     return exitUsage;
 }

@@ -3,6 +3,7 @@
 #include "cli/command_arguments.hpp"
 #include "cli/command_output.hpp"
 #include "cli/tool_context.hpp"
+#include "console/ascii.hpp"
 #include "console/cp437_utf8.hpp"
 #include "console/run_failure.hpp"
 #include "console/terminal_text.hpp"
@@ -17,22 +18,35 @@ namespace vek {
 
 namespace {
 
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        c = lowerAscii(c);
+    return text;
+}
+
 constexpr std::string_view usage =
-    "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--notetype NAME]\n"
-    "                  [--items FIRST-LAST] [--ipa keep] [--yes]\n"
-    "  Another trainer's UTF-8 text (fields by tabs, semicolons or commas), or its\n"
-    "  package (.apkg, .colpkg), into units of 20 from FIRST-UNIT.\n"
+    "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--separator TEXT]\n"
+    "                  [--item-separator TEXT] [--encoding utf-8|windows-1252]\n"
+    "                  [--notetype NAME] [--items FIRST-LAST] [--ipa keep] [--yes]\n"
+    "  Another trainer's text (fields by tabs, semicolons, commas, \" - \" or \" = \",\n"
+    "  or a Markdown table), or its package (.apkg, .colpkg), into units of 20 from\n"
+    "  FIRST-UNIT. Text that is not UTF-8 is read as Windows-1252, and said.\n"
     "  FILE is a path from the current folder, or a full one.\n"
     "  --columns ORDER  a letter a column: f French, p phonetic, e English, n note,\n"
-    "                   - skipped\n"
+    "                   - skipped; columns a header line reserves are left out\n"
+    "  --separator TEXT       what separates the fields: \"|\", \" - \", any text\n"
+    "  --item-separator TEXT  what ends an item, such as \";\" between cards\n"
+    "  --encoding utf-8       refuses text that is not UTF-8 instead of guessing\n"
     "  --notetype NAME  a package's notes of that type (else the type of most notes)\n"
     "  --items F-L      items F to L of the list only, in its order\n"
     "  --ipa keep       refuses IPA in the phonetic column instead of respelling it\n"
-    "  -y, --yes        replaces unit files that exist\n";
+    "  -y, --yes        replaces unit files that exist\n"
+    "Exit status: 0 done, 1 refused or written with findings, 2 bad usage.\n";
 
 int badUsage(const ToolContext& tool, std::string_view why)
 {
-    tool.err.line() << "vek import: " << why;
+    tool.err.line() << "vek: import: " << why;
     tool.err.text(usage);
     return exitUsage;
 }
@@ -106,7 +120,10 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
                                                               {"columns", '\0', true},
                                                               {"notetype", '\0', true},
                                                               {"items", '\0', true},
-                                                              {"ipa", '\0', true}});
+                                                              {"ipa", '\0', true},
+                                                              {"separator", '\0', true},
+                                                              {"item-separator", '\0', true},
+                                                              {"encoding", '\0', true}});
     if (split.help) {
         tool.out.text(usage);
         return exitDone;
@@ -133,13 +150,31 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
         choices.keepIpa = *text == "keep";
     }
 
+    TextChoices text;
+    text.separator = split.value("separator").value_or("");
+    text.itemSeparator = split.value("item-separator").value_or("");
+    if (text.separator.find_first_of("\r\n") != std::string::npos ||
+        text.itemSeparator.find_first_of("\r\n") != std::string::npos)
+        return badUsage(tool, "a separator cannot hold a line end");
+    if (!text.separator.empty() && text.separator == text.itemSeparator)
+        return badUsage(tool, "the separators of fields and of items are the same");
+    if (const auto encoding = split.value("encoding")) {
+        const std::string name = lowerCase(*encoding);
+        if (name == "utf-8" || name == "utf8")
+            text.encoding = TextChoices::Encoding::Utf8;
+        else if (name == "windows-1252" || name == "cp1252")
+            text.encoding = TextChoices::Encoding::Windows1252;
+        else
+            return badUsage(tool, "--encoding is utf-8 or windows-1252");
+    }
+
     const auto listPath = tool.pathOf(typedName);
     if (!listPath) {
-        tool.err.line() << listName << ": the name is not that of a file";
+        tool.err.line() << "vek: " << listName << ": the name is not that of a file";
         return exitRefused;
     }
     const auto table = readImportTable(tool.fileSystem, *listPath,
-                                       split.value("notetype").value_or(""), tool.libraries);
+                                       split.value("notetype").value_or(""), tool.libraries, text);
     if (const auto* problem = std::get_if<ExchangeProblem>(&table)) {
         reportProblem(tool.err, listName, *problem);
         return exitRefused;
@@ -148,6 +183,9 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     const auto items = importItems(records, choices);
     if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
         reportProblem(tool.err, listName, *problem);
+        if (!problem->details.empty())
+            tool.err.line() << "vek: import: --columns " << suggestedOrder(records)
+                            << " gives that order; a letter a column, as --help tells";
         return exitRefused;
     }
     const ImportItems& read = std::get<ImportItems>(items);
@@ -155,17 +193,17 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
         reportProblem(tool.err, listName, *problem);
         if (read.items.size() > itemsThatFit(*firstUnit))
-            tool.err.line() << "vek import: --items FIRST-LAST takes a slice, such as --items 1-"
+            tool.err.line() << "vek: import: --items FIRST-LAST takes a slice, such as --items 1-"
                             << itemsThatFit(*firstUnit);
         return exitRefused;
     }
     const ImportPlan& plan = std::get<ImportPlan>(planned);
     const std::vector<std::string> existing = existingUnitNames(plan);
     if (!existing.empty() && !split.has("yes")) {
-        tool.err.line() << tool.inDataFolder(joined(existing)) << ": "
+        tool.err.line() << "vek: " << tool.inDataFolder(joined(existing)) << ": "
                         << (existing.size() == 1 ? "the unit exists; --yes replaces it"
                                                  : "the units exist; --yes replaces them");
-        tool.err.line() << "vek import: nothing written";
+        tool.err.line() << "vek: import: nothing written";
         return exitRefused;
     }
 
@@ -181,9 +219,7 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
 
     // What the reader guessed, and every item it made of several lines, comes
     // first, so that no guess stands behind the summary unsaid.
-    for (const std::string& note : readingNotes(records))
-        tool.out.line() << listName << ": " << note;
-    for (const std::string& note : importNotes(records, read))
+    for (const std::string& note : importReport(records, read))
         tool.out.line() << listName << ": " << note;
     tool.out.line() << listName << ": " << counted(plan.itemCount, "item") << " into "
                     << tool.inDataFolder(unitRange(plan));
@@ -197,12 +233,14 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     reportWarnings(tool, listName, plan);
     for (const PlannedUnit& unit : plan.units)
         tool.out.line() << unitSummary(unit);
-    if (!plan.setNumber) return exitDone;
+    // Written, but lines the check flags are the learner's to mend.
+    const int status = plan.warnings.empty() ? exitDone : exitRefused;
+    if (!plan.setNumber) return status;
     OutputLine line = tool.out.line();
     line << titleList << ": " << (plan.units.size() == 1 ? "title of unit " : "titles of units ")
          << plan.units.front().number;
     if (plan.units.size() > 1) line << " to " << plan.units.back().number;
-    return exitDone;
+    return status;
 }
 
 }  // namespace vek

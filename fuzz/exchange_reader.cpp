@@ -36,7 +36,8 @@ void checkItems(const std::vector<ExchangeItem>& items)
     int previousLine = 0;
     std::string written;
     for (const ExchangeItem& item : items) {
-        require(item.line > previousLine, "items come in the order of their lines");
+        // Cards that end in a separator of their own share their line.
+        require(item.line >= previousLine, "items come in the order of their lines");
         previousLine = item.line;
         require(!(item.english.empty() && item.french.empty() && item.phonetic.empty()),
                 "empty records are left out");
@@ -70,12 +71,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(problem->line >= 0 && !problem->message.empty(), "a refusal names its line");
         return 0;
     }
+    // Separators the learner names, of more than one character.
+    TextChoices named;
+    named.separator = " - ";
+    named.itemSeparator = ";";
+    const auto namedReading = readImportText(bytes, named);
+    if (const auto* cards = std::get_if<ExchangeTable>(&namedReading)) {
+        int previous = 0;
+        for (const ExchangeRecord& record : cards->records) {
+            fuzz::require(record.line >= previous && record.lastLine >= record.line,
+                          "cards follow each other");
+            previous = record.line;
+        }
+    }
     const auto& table = std::get<ExchangeTable>(reading);
     int previousEnd = 0;
     for (const ExchangeRecord& record : table.records) {
-        fuzz::require(record.line > previousEnd && record.lastLine >= record.line,
+        const bool cards = !table.itemSeparator.empty();
+        fuzz::require((cards ? record.line >= previousEnd : record.line > previousEnd) &&
+                          record.lastLine >= record.line,
                       "records follow each other, each over its own lines");
-        previousEnd = record.lastLine;
+        previousEnd = cards ? record.line : record.lastLine;
     }
     const auto notes = readingNotes(table);
     fuzz::require(joinedRecords(table) == 0 || std::any_of(notes.begin(), notes.end(),

@@ -34,7 +34,7 @@ void runImportScreen(Console& console)
         return;
     }
 
-    const ColumnOrder order = askOrder(console, *list);
+    const std::optional<ColumnOrder> order = askOrder(console, *list);
     ImportChoices choices{order, false, std::nullopt};
     auto items = importItems(list->table, choices);
     if (const auto* read = std::get_if<ImportItems>(&items);
@@ -47,7 +47,7 @@ void runImportScreen(Console& console)
         return;
     }
     const ImportItems& read = std::get<ImportItems>(items);
-    list->importNotes = importNotes(list->table, read);
+    list->importNotes = importReport(list->table, read);
     const auto planned = planImport(console.fileSystem(), read.items, firstUnit);
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
         showRefusal(console, list->shown, *problem);

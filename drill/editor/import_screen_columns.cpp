@@ -89,23 +89,30 @@ void drawRecords(Console& console, const ChosenList& list, const ColumnOrder& or
 
 }  // namespace
 
-ColumnOrder askOrder(Console& console, const ChosenList& list)
+std::optional<ColumnOrder> askOrder(Console& console, const ChosenList& list)
 {
-    ColumnOrder order = defaultColumnOrder(list.table);
+    const ColumnRoles own = columnRoles(list.table);
+    std::optional<ColumnOrder> typedOrder;
+    // Columns the file cannot tell apart: the usual layout offered, for the
+    // learner to take or mend.
+    if (!own.clear) typedOrder = columnOrderFrom(suggestedOrder(list.table));
     bool refused = false;
     for (;;) {
+        const ColumnOrder order =
+            typedOrder ? orderOf(givenRoles(list.table, *typedOrder)) : orderOf(own);
         drawRecords(console, list, order);
         console.locate(keyRow, 1);
         console.printLine(orderKey);
         if (refused) console.printLine(orderRefused);
         console.locate(importPromptRow, 1);
-        const std::string prompt = std::string(orderPromptLead) + columnOrderText(order) + "  ";
+        const std::string prompt =
+            std::string(orderPromptLead) + orderLetters(list.table, order) + "  ";
         const std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
-        if (typed.empty()) return order;
-        const auto typedOrder = columnOrderFrom(typed);
-        refused = !typedOrder;
-        if (typedOrder) order = *typedOrder;
+        if (typed.empty()) return typedOrder;
+        const auto given = columnOrderFrom(typed);
+        refused = !given;
+        if (given) typedOrder = given;
     }
 }
 

@@ -19,7 +19,7 @@ struct ChosenList {
     std::string name;   // as typed, in UTF-8: a name in the folder or a path
     std::string shown;  // where it was read, "~/..." below the home
     ExchangeTable table;
-    std::vector<std::string> importNotes;  // a package's reading, the IPA respelled
+    std::vector<std::string> importNotes;  // the report: guesses, fields, what was left out
 };
 
 inline constexpr std::string_view nothingWritten = "   Nothing was written.";

@@ -47,7 +47,7 @@ std::vector<std::string> warningRows(const ImportWarning& warning)
 // when the file's headers said it all.
 std::vector<std::string> noteRows(const ChosenList& list)
 {
-    std::vector<std::string> notes = readingNotes(list.table);
+    std::vector<std::string> notes;
     for (const std::string& note : list.importNotes)
         notes.push_back(shownInCodePage(note));
     if (notes.empty()) return {};

@@ -50,18 +50,12 @@ std::string_view fieldAt(const ExchangeRecord& record, const ColumnOrder& order,
     return {};
 }
 
-std::string separatorName(char separator)
+std::string separatorName(std::string_view separator)
 {
-    switch (separator) {
-    case '\t':
-        return "a tab";
-    case ',':
-        return "a comma";
-    case ';':
-        return "a semicolon";
-    default:
-        return std::string("'") + separator + "'";
-    }
+    if (separator == "\t") return "a tab";
+    if (separator == ",") return "a comma";
+    if (separator == ";") return "a semicolon";
+    return "\"" + std::string(separator) + "\"";
 }
 
 // A line the file's own layout cannot read: one field (no separator in it),
@@ -137,6 +131,10 @@ std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
                                               std::to_string(TextReader::maxLineLength) + " bytes"};
                 break;
             }
+            // A blank a reference or a folded sign left at an end can never be typed.
+            const std::size_t first = folding.text.find_first_not_of(' ');
+            folding.text.erase(0, first == std::string::npos ? folding.text.size() : first);
+            folding.text.erase(folding.text.find_last_not_of(' ') + 1);
             *line = std::move(folding.text);
         }
         if (problem) {
@@ -146,6 +144,12 @@ std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
             continue;
         }
         if (item.english.empty() && item.french.empty() && item.phonetic.empty()) continue;
+        if (std::any_of(record.fields.begin() +
+                            static_cast<long>(std::min(order.size(), record.fields.size())),
+                        record.fields.end(),
+                        [](const std::string& field) { return !field.empty(); })) {
+            if (reading.pastColumns++ == 0) reading.firstPastColumns = record.line;
+        }
         reading.items.push_back(std::move(item));
     }
     return reading;

@@ -40,6 +40,8 @@ struct ItemReading {
     std::vector<ExchangeItem> items;
     std::size_t skipped = 0;
     std::optional<ExchangeProblem> firstSkipped;
+    std::size_t pastColumns = 0;  // items with fields beyond the order, left out of them
+    int firstPastColumns = 0;
 };
 std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
                                                      const ColumnOrder& order, bool skipping);

@@ -11,7 +11,11 @@ namespace vek {
 // lines and '#' lines (headers at the top, comments anywhere), fields split by
 // the separator with double quotes around a field that holds one. The first
 // line that is not UTF-8 or too long stops the reading.
+// What the learner said (a separator, one between items) wins over the file's
+// headers and the guesses.
 std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view bytes);
+std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view bytes,
+                                                              const TextChoices& choices);
 
 // The longest line a file may hold, the line end not counted; a unit line can
 // be no longer either.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vek {
@@ -24,7 +25,10 @@ struct ExchangeGuesses {
     int htmlFields = 0;              // no "#html:": fields read as HTML for their tags or entities
     int firstHtmlLine = 0;           // the line of the first of them
     int columnNamesLine = 0;         // no "#columns:": a first line of column names, not an item
-    std::string_view convertedFrom;  // "UTF-16LE" or "UTF-16BE" when the file was not UTF-8
+    std::string_view convertedFrom;  // "UTF-16LE", "UTF-16BE" or "Windows-1252": not UTF-8
+    bool itemSeparator = false;      // cards on one line, ended by the separator named below
+    bool markdown = false;           // a Markdown table: "| cells |", its "---" row passed over
+    int soundsDropped = 0;           // "[sound:...]" references: a unit has no sound
 };
 
 // What the reading of a trainer's package found and left out, for the summary.
@@ -45,17 +49,34 @@ struct ExchangeTable {
     std::vector<std::string>
         columnNames;                   // from "#columns:" or the first line, if the file has them
     std::vector<int> reservedColumns;  // "#tags column:3" and the like, counted from 1
-    char separator = '\t';
-    bool html = false;  // "#html:true"
+    std::string separator = "\t";
+    std::string itemSeparator;  // empty: items end with their lines
+    bool html = false;          // "#html:true"
     ExchangeGuesses guessed;
     std::optional<PackageReading> package;  // when the file was a package: names are field names
 };
 
 // Why a file cannot be read, and where.
 struct ExchangeProblem {
-    int line = 0;            // 0: the file as a whole
-    std::string message;     // plain ASCII, so that a screen can show it
-    char32_t character = 0;  // the one that cannot be written, if that is the trouble
+    ExchangeProblem() = default;
+    ExchangeProblem(int at, std::string why, char32_t unwritable = 0,
+                    std::vector<std::string> more = {})
+        : line(at), message(std::move(why)), character(unwritable), details(std::move(more))
+    {
+    }
+
+    int line = 0;                      // 0: the file as a whole
+    std::string message;               // plain ASCII, so that a screen can show it
+    char32_t character = 0;            // the one that cannot be written, if that is the trouble
+    std::vector<std::string> details;  // lines that follow the message: a preview, a hint
+};
+
+// What the learner said about a text list, where the file says nothing or
+// says it wrong.
+struct TextChoices {
+    std::string separator;      // empty: the header's, else guessed
+    std::string itemSeparator;  // empty: line ends, else guessed for cards on one line
+    enum class Encoding { Guess, Utf8, Windows1252 } encoding = Encoding::Guess;
 };
 
 }  // namespace vek

@@ -69,11 +69,14 @@ std::string exchangeLine(std::string_view french, std::string_view phonetic,
     if (fields[0].starts_with('#') || startsTagsHeader(fields[0]) || allBlank)
         fields[0] = quoted(fields[0]);
     // Nor may the first line pass for the column names of a file without
-    // headers; a reference keeps the letter from being read as a name.
+    // headers; a reference keeps a letter from being read as a name.
     if (namesColumns({fields[0], fields[1], fields[2]})) {
-        const std::size_t letter = fields[0].find_first_not_of(' ');
-        fields[0].replace(
-            letter, 1, "&#" + std::to_string(static_cast<unsigned char>(fields[0][letter])) + ";");
+        for (std::string& field : fields) {
+            if (!isColumnName(field)) continue;
+            const std::size_t letter = field.find_first_not_of(' ');
+            field.replace(letter, 1,
+                          "&#" + std::to_string(static_cast<unsigned char>(field[letter])) + ";");
+        }
     }
     return fields[0] + tab + fields[1] + tab + fields[2];
 }

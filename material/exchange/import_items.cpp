@@ -5,6 +5,7 @@
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/ipa_respelling.hpp"
 #include "material/exchange/package_table.hpp"
+#include "material/exchange/reading_notes.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -65,8 +66,16 @@ std::size_t itemsThatFit(int firstUnit)
 std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
                                                        const ImportChoices& choices)
 {
-    const ColumnOrder order = choices.order.value_or(defaultColumnOrder(table));
+    ColumnRoles roles = choices.order ? givenRoles(table, *choices.order) : columnRoles(table);
+    if (!roles.clear)
+        return ExchangeProblem{0,
+                               "which column is French and which English cannot be told from "
+                               "their names or values: give their order, such as " +
+                                   suggestedOrder(table),
+                               0, columnPreview(table)};
+    const ColumnOrder order = orderOf(roles);
     ImportItems result;
+    result.roles = std::move(roles);
     if (!choices.keepIpa) result.respelled = respellIpa(table, order);
     // Kept, IPA is refused at its line as any sign the code page lacks.
     auto reading = readItems(table, order, table.package && !choices.keepIpa);
@@ -75,6 +84,8 @@ std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
     result.listItems = read.items.size();
     result.skipped = read.skipped;
     result.firstSkipped = std::move(read.firstSkipped);
+    result.pastColumns = read.pastColumns;
+    result.firstPastColumns = read.firstPastColumns;
     result.items = std::move(read.items);
     if (choices.slice) {
         const ItemSlice slice = *choices.slice;
@@ -102,6 +113,10 @@ std::vector<std::string> importNotes(const ExchangeTable& table, const ImportIte
                     items.firstSkipped->message + ")";
         notes.push_back(line);
     }
+    if (items.pastColumns > 0)
+        notes.push_back(counted(items.pastColumns, "item") +
+                        " hold fields past the columns read, left out (the first at line " +
+                        std::to_string(items.firstPastColumns) + ")");
     if (items.respelled > 0)
         notes.push_back(counted(items.respelled, "phonetic line") +
                         " respelled from IPA in the guide's letters");
@@ -110,6 +125,15 @@ std::vector<std::string> importNotes(const ExchangeTable& table, const ImportIte
                         std::to_string(items.slice->last) + " of " +
                         std::to_string(items.listItems) + " taken");
     return notes;
+}
+
+std::vector<std::string> importReport(const ExchangeTable& table, const ImportItems& items)
+{
+    std::vector<std::string> report = readingNotes(table);
+    for (std::string& note : importNotes(table, items))
+        report.push_back(std::move(note));
+    report.push_back(fieldsLine(items.roles));
+    return report;
 }
 
 }  // namespace vek

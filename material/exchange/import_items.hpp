@@ -29,7 +29,9 @@ std::size_t itemsThatFit(int firstUnit);
 // whether IPA stays as it is (and is then refused as any sign the code page
 // lacks), and the slice.
 struct ImportChoices {
-    std::optional<ColumnOrder> order;  // none: the one the file gives
+    // None: the one the file gives. The letters go over the columns no header
+    // line reserves.
+    std::optional<ColumnOrder> order;
     bool keepIpa = false;
     std::optional<ItemSlice> slice;
 };
@@ -41,17 +43,25 @@ struct ImportItems {
     std::size_t skipped = 0;          // notes of a package that cannot be written
     std::optional<ExchangeProblem> firstSkipped;
     std::optional<ItemSlice> slice;
+    ColumnRoles roles;            // which field became what
+    std::size_t pastColumns = 0;  // items with fields the order does not read
+    int firstPastColumns = 0;
 };
 
 // The items of a table as the learner chose: IPA in the phonetic column
 // respelled, the records folded (a package's notes that cannot be written
 // skipped, unless IPA is kept), the slice taken. A slice past the end is
-// refused.
+// refused, and so are columns whose roles neither their names nor their values
+// tell, with a preview of them.
 std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
                                                        const ImportChoices& choices);
 
 // The lines the summary adds for a package, the IPA respelled, the notes
 // skipped and the slice.
 std::vector<std::string> importNotes(const ExchangeTable& table, const ImportItems& items);
+
+// The whole report of a reading, for the command line and the import screen
+// alike: what the reader guessed, which field became what, then the notes.
+std::vector<std::string> importReport(const ExchangeTable& table, const ImportItems& items);
 
 }  // namespace vek

@@ -116,16 +116,15 @@ std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSys
     return readImportTable(fileSystem, name, {});
 }
 
-std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
-                                                             std::string_view name,
-                                                             std::string_view noteType,
-                                                             const LibraryLoader& libraries)
+std::variant<ExchangeTable, ExchangeProblem>
+readImportTable(FileSystem& fileSystem, std::string_view name, std::string_view noteType,
+                const LibraryLoader& libraries, const TextChoices& choices)
 {
     auto bytes = readImportFile(fileSystem, name);
     if (auto* problem = std::get_if<ExchangeProblem>(&bytes)) return std::move(*problem);
     const std::string& read = std::get<std::string>(bytes);
     if (importKindOf(read) != ImportKind::Text) return readPackageTable(read, noteType, libraries);
-    auto reading = readImportText(read);
+    auto reading = readImportText(read, choices);
     if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
     return std::move(std::get<ExchangeTable>(reading));
 }

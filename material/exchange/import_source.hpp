@@ -34,9 +34,9 @@ std::string fileNameFromTyped(std::string_view typed);
 // type named, or of the one with the most notes.
 std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
                                                              std::string_view name);
-std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSystem,
-                                                             std::string_view name,
-                                                             std::string_view noteType,
-                                                             const LibraryLoader& libraries = {});
+// A text list is read as the learner said (separators, encoding).
+std::variant<ExchangeTable, ExchangeProblem>
+readImportTable(FileSystem& fileSystem, std::string_view name, std::string_view noteType,
+                const LibraryLoader& libraries = {}, const TextChoices& choices = {});
 
 }  // namespace vek

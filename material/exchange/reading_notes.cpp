@@ -1,5 +1,6 @@
 #include "material/exchange/reading_notes.hpp"
 
+#include "material/counted_text.hpp"
 #include "material/exchange/column_order.hpp"
 
 #include <algorithm>
@@ -11,18 +12,12 @@ namespace {
 // Each joined item is named up to this many; the rest are counted.
 constexpr std::size_t joinedNamed = 3;
 
-std::string separatorsName(char separator)
+std::string separatorsName(std::string_view separator)
 {
-    switch (separator) {
-    case '\t':
-        return "tabs";
-    case ',':
-        return "commas";
-    case ';':
-        return "semicolons";
-    default:
-        return std::string("'") + separator + "'";
-    }
+    if (separator == "\t") return "tabs";
+    if (separator == ",") return "commas";
+    if (separator == ";") return "semicolons";
+    return "\"" + std::string(separator) + "\"";
 }
 
 }  // namespace
@@ -38,9 +33,16 @@ std::vector<std::string> readingNotes(const ExchangeTable& table)
 {
     std::vector<std::string> notes;
     const ExchangeGuesses& guessed = table.guessed;
-    if (!guessed.convertedFrom.empty())
+    if (guessed.convertedFrom == "Windows-1252")
+        notes.push_back("read as Windows-1252 text, as a spreadsheet saves it: it is not UTF-8");
+    else if (!guessed.convertedFrom.empty())
         notes.push_back("read as " + std::string(guessed.convertedFrom) +
                         " text, as its byte order mark says");
+    if (guessed.markdown)
+        notes.push_back("read as a Markdown table: cells between bars, the rule row passed over");
+    if (guessed.itemSeparator)
+        notes.push_back("items taken as ended by " + separatorsName(table.itemSeparator) +
+                        ", fields by tabs (cards one after the other on a line)");
     if (guessed.separator)
         notes.push_back("fields taken as separated by " + separatorsName(table.separator) +
                         " (no #separator: line)");
@@ -50,8 +52,11 @@ std::vector<std::string> readingNotes(const ExchangeTable& table)
                         " read as HTML for their tags or entities, from line " +
                         std::to_string(guessed.firstHtmlLine) + " (no #html: line)");
     if (guessed.columnNamesLine > 0)
-        notes.push_back("line " + std::to_string(guessed.columnNamesLine) + " names the columns (" +
-                        columnOrderText(defaultColumnOrder(table)) + ") and is no item");
+        notes.push_back("line " + std::to_string(guessed.columnNamesLine) +
+                        " names the columns and is no item");
+    if (guessed.soundsDropped > 0)
+        notes.push_back(counted(static_cast<std::size_t>(guessed.soundsDropped), "sound") +
+                        " dropped: a unit has no sound");
     std::size_t joined = 0;
     for (const ExchangeRecord& record : table.records) {
         if (record.lastLine == record.line) continue;

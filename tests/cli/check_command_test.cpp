@@ -60,7 +60,7 @@ TEST_F(CheckCommandTest, EmptyItemsAreOneFindingARun)
     ASSERT_EQ(run({"import", "words.txt", "1"}), 0) << err.str();
     std::string unit = workDir.readFile("FR1.DAT");
     const std::size_t second = unit.find("the word 2");
-    unit.replace(second, std::string("the word 2\r\nle mot 2\r\nle mo").size(), "\r\n\r\n");
+    unit.replace(second, std::string("the word 2\r\nle mot 2\r\nluh mO").size(), "\r\n\r\n");
     workDir.writeFile("FR1.DAT", unit);
     EXPECT_EQ(run({"check"}), 1);
     EXPECT_EQ(out.str(), "FR1.DAT:4: item 2 is empty: the lesson asks it with no question\n"
@@ -77,13 +77,13 @@ TEST_F(CheckCommandTest, AFolderThatCannotBeListedIsSaidAndStatusOne)
     faulty.failAt(FileOperation::ListNames, EACCES);
     EXPECT_EQ(runTool({"check"}, faulty, clock, out, err), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "vek check: the data folder " + folder() + " cannot be read\n");
+    EXPECT_EQ(err.str(), "vek: check: the data folder " + folder() + " cannot be read\n");
 }
 
 TEST_F(CheckCommandTest, TakesNoArguments)
 {
     EXPECT_EQ(run({"check", "now"}), 2);
-    EXPECT_TRUE(err.str().starts_with("vek check: it takes no arguments")) << err.str();
+    EXPECT_TRUE(err.str().starts_with("vek: check: it takes no arguments")) << err.str();
 }
 
 }  // namespace

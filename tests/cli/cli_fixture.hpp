@@ -67,7 +67,7 @@ inline std::string wordList(int items)
 {
     std::string text;
     for (int i = 1; i <= items; ++i)
-        text += "le mot " + std::to_string(i) + "\tle mo\tthe word " + std::to_string(i) + "\n";
+        text += "le mot " + std::to_string(i) + "\tluh mO\tthe word " + std::to_string(i) + "\n";
     return text;
 }
 

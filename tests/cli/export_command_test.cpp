@@ -65,9 +65,9 @@ TEST_F(ExportCommandTest, RefusesWithoutWriting)
          1,
          "set 3 in " + folder() + ": none of units 41 to 60 exists\n"},
         {{"export", "1", "out/"}, 1, "out/: the name is not that of a file\n"},
-        {{"export", "set", "6", "out.txt"}, 2, "vek export: a set is a number from 1 to 5\n"},
-        {{"export", "1"}, 2, "vek export: give the unit"},
-        {{"export", "1", "out.txt", "--all"}, 2, "vek export: unknown option '--all'\n"},
+        {{"export", "set", "6", "out.txt"}, 2, "vek: export: a set is a number from 1 to 5\n"},
+        {{"export", "1"}, 2, "vek: export: give the unit"},
+        {{"export", "1", "out.txt", "--all"}, 2, "vek: export: unknown option '--all'\n"},
         // The drill's own names, whatever the letter case, even with --yes.
         {{"export", "1", "FR77.DAT", "--yes"}, 1, "FR77.DAT: the drill uses names like this"},
         {{"export", "1", "FR1.DAT", "-y"}, 1, "FR1.DAT: the drill uses names like this"},

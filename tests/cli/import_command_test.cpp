@@ -32,6 +32,8 @@ TEST_F(ImportCommandTest, FortyFiveItemsMakeThreeUnitsTheLastCompletedWithEmptyI
     workDir.writeFile("words.txt", wordList(45));
     EXPECT_EQ(run({"import", "words.txt", "21"}), 0) << err.str();
     EXPECT_EQ(out.str(), "words.txt: fields taken as separated by tabs (no #separator: line)\n"
+                         "words.txt: fields: column 1 as French, column 2 as phonetic, column 3 "
+                         "as English\n"
                          "words.txt: 45 items into FR21.DAT to FR23.DAT in " +
                              folder() +
                              "\n"
@@ -51,8 +53,8 @@ TEST_F(ImportCommandTest, FortyFiveItemsMakeThreeUnitsTheLastCompletedWithEmptyI
     const std::vector<std::string> last = unitLines("FR23.DAT");
     EXPECT_EQ(last[0], "the word 41");
     EXPECT_EQ(last[1], "le mot 41");
-    EXPECT_EQ(last[2], "le mo");
-    EXPECT_EQ(last[14], "le mo");
+    EXPECT_EQ(last[2], "luh mO");
+    EXPECT_EQ(last[14], "luh mO");
     EXPECT_TRUE(std::all_of(last.begin() + 15, last.end(),
                             [](const std::string& line) { return line.empty(); }));
     EXPECT_EQ(unitLines("FR22.DAT")[57], "the word 40");
@@ -73,57 +75,62 @@ TEST_F(ImportCommandTest, RefusesBeforeAnythingIsWritten)
          wordList(6) + "\xE4\xB8\xAD\tx\n",
          {"list.txt", "21"},
          1,
-         "list.txt:7: U+4E2D cannot be written in a unit file (\"\xE4\xB8\xAD\")"},
-        {"not UTF-8",
+         "vek: list.txt:7: U+4E2D cannot be written in a unit file (\"\xE4\xB8\xAD\")"},
+        {"not UTF-8, when UTF-8 is said",
          "a\tb\nc\td\n\xE9t\xE9\tsummer\n",
-         {"list.txt", "21"},
+         {"list.txt", "21", "--encoding", "utf-8"},
          1,
-         "list.txt:3: the line is not UTF-8 text"},
+         "vek: list.txt:3: the line is not UTF-8 text"},
         {"no items",
          "# nothing\n\n\t\t\n",
          {"list.txt", "21"},
          1,
-         "list.txt: the file holds no items"},
+         "vek: list.txt: the file holds no items"},
         {"2001 items from unit 1",
          twoThousandOne,
          {"list.txt", "1"},
          1,
-         "list.txt: 2001 items need units 1 to 101"},
+         "vek: list.txt: 2001 items need units 1 to 101"},
         {"past unit 100",
          wordList(45),
          {"list.txt", "99"},
          1,
-         "list.txt: 45 items need units 99 to 101, but units end at 100: from unit 99 at most 40 "
+         "vek: list.txt: 45 items need units 99 to 101, but units end at 100: from unit 99 at most "
+         "40 "
          "items fit"},
         {"a line of a megabyte",
          "a\tb\n" + std::string(1 << 20, 'x') + "\n",
          {"list.txt", "21"},
          1,
-         "list.txt:2: the line is longer than 65536 bytes"},
+         "vek: list.txt:2: the line is longer than 65536 bytes"},
         {"a first unit that is no number",
          wordList(3),
          {"list.txt", "x"},
          2,
-         "vek import: the first unit is a number from 1 to 100"},
-        {"unit 0", wordList(3), {"list.txt", "0"}, 2, "vek import: the first unit"},
-        {"3abc", wordList(3), {"list.txt", "3abc"}, 2, "vek import: the first unit"},
+         "vek: import: the first unit is a number from 1 to 100"},
+        {"unit 0", wordList(3), {"list.txt", "0"}, 2, "vek: import: the first unit"},
+        {"3abc", wordList(3), {"list.txt", "3abc"}, 2, "vek: import: the first unit"},
         {"a missing file outside the folder",
          wordList(3),
          {"../list.txt", "21"},
          1,
-         "../list.txt: there is no such file"},
-        {"a missing file", wordList(3), {"lost.txt", "21"}, 1, "lost.txt: there is no such file"},
+         "vek: ../list.txt: there is no such file"},
+        {"a missing file",
+         wordList(3),
+         {"lost.txt", "21"},
+         1,
+         "vek: lost.txt: there is no such file"},
         {"an unknown option",
          wordList(3),
          {"list.txt", "21", "--force"},
          2,
-         "vek import: unknown option '--force'"},
+         "vek: import: unknown option '--force'"},
         {"a column order that is none",
          wordList(3),
          {"list.txt", "21", "--columns", "ffe"},
          2,
-         "vek import: the column order \"ffe\" is not one"},
-        {"a missing argument", wordList(3), {"list.txt"}, 2, "vek import: give the file"},
+         "vek: import: the column order \"ffe\" is not one"},
+        {"a missing argument", wordList(3), {"list.txt"}, 2, "vek: import: give the file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,8 +152,9 @@ TEST_F(ImportCommandTest, AHugeFileIsRefusedByItsSize)
         big.put('\n');
     }
     EXPECT_EQ(run({"import", "big.txt", "21"}), 1);
-    EXPECT_EQ(err.str(), "big.txt: the file holds 100 MB (104857600 bytes), more than the 16 MB an "
-                         "import takes\n");
+    EXPECT_EQ(err.str(),
+              "vek: big.txt: the file holds 100 MB (104857600 bytes), more than the 16 MB an "
+              "import takes\n");
     EXPECT_EQ(names(), std::vector<std::string>{"big.txt"});
 }
 
@@ -156,14 +164,16 @@ TEST_F(ImportCommandTest, AnExistingUnitIsReplacedOnlyWithYes)
     const std::string old = workDir.readFile("FR20.DAT");
     workDir.writeFile("words.txt", wordList(25));
     EXPECT_EQ(run({"import", "words.txt", "19"}), 1);
-    EXPECT_EQ(err.str(), "FR20.DAT in " + folder() +
+    EXPECT_EQ(err.str(), "vek: FR20.DAT in " + folder() +
                              ": the unit exists; --yes replaces it\n"
-                             "vek import: nothing written\n");
+                             "vek: import: nothing written\n");
     EXPECT_EQ(workDir.readFile("FR20.DAT"), old);
     EXPECT_EQ(names(), (std::vector<std::string>{"FR2.DAT", "FR20.DAT", "words.txt"}));
 
     EXPECT_EQ(run({"import", "words.txt", "19", "-y"}), 0) << err.str();
     EXPECT_EQ(out.str(), "words.txt: fields taken as separated by tabs (no #separator: line)\n"
+                         "words.txt: fields: column 1 as French, column 2 as phonetic, column 3 "
+                         "as English\n"
                          "words.txt: 25 items into FR19.DAT to FR20.DAT in " +
                              folder() +
                              "\n"
@@ -200,7 +210,8 @@ TEST_F(ImportCommandTest, UnitsAcrossTwoSetsGetNoTitles)
 TEST_F(ImportCommandTest, LinesTheRulesFlagAreListedWithBothLines)
 {
     workDir.writeFile("words.txt", "# header\nle cafe'\tle sha\tthe cat\none's\t\tcelui\n");
-    EXPECT_EQ(run({"import", "words.txt", "30"}), 0) << err.str();
+    // Written, and the findings make the status 1.
+    EXPECT_EQ(run({"import", "words.txt", "30", "--columns", "fpe"}), 1) << err.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("FR30.DAT:2: item 1, French never matches"), std::string::npos) << text;
     EXPECT_NE(text.find("(words.txt line 2)"), std::string::npos) << text;
@@ -245,6 +256,7 @@ TEST_F(ImportCommandTest, WhatTheReaderGuessedIsSaidBeforeTheSummary)
         std::string expected;
         for (const std::string& note : c.notes)
             expected += "list.txt: " + note + "\n";
+        expected += "list.txt: fields: column 1 as French, column 2 as English\n";
         expected += "list.txt: 2 items into FR21.DAT in " + folder() + "\n";
         EXPECT_TRUE(out.str().starts_with(expected)) << out.str();
         const std::vector<std::string> lines = unitLines("FR21.DAT");
@@ -366,7 +378,7 @@ TEST_F(ImportCommandTest, TheListIsReadFromWhereThePathPoints)
         EXPECT_TRUE(workDir.readFile("set2.FRN").starts_with("\"" + padded("21  words") + "\""));
     }
     EXPECT_EQ(runFrom(downloads, {"import", "lost.txt", "21"}), 1);
-    EXPECT_EQ(err.str(), "lost.txt: there is no such file\n");
+    EXPECT_EQ(err.str(), "vek: lost.txt: there is no such file\n");
 }
 
 // Titles the writer could not make (a quote, a NUL, a lone CR) stand in the

@@ -39,6 +39,8 @@ TEST_F(PackageImportTest, APackageWithIpaBecomesUnitsInTheDecksOrder)
         "french.apkg: 1 note skipped: empty\n"
         "french.apkg: 1 sound or picture dropped\n"
         "french.apkg: 2 phonetic lines respelled from IPA in the guide's letters\n"
+        "french.apkg: fields: Fran\xC3\xA7"
+        "ais as French, Anglais as English, Prononciation as phonetic\n"
         "french.apkg: 3 items into FR21.DAT in "))
         << summary;
     const std::vector<std::string> lines = unitLines("FR21.DAT");
@@ -49,7 +51,7 @@ TEST_F(PackageImportTest, APackageWithIpaBecomesUnitsInTheDecksOrder)
 
     // Named, the cloze type leaves nothing to import, and says why.
     EXPECT_EQ(run({"import", "french.apkg", "30", "--notetype", "Cloze"}), 1);
-    EXPECT_EQ(err.str(), "french.apkg: the file holds no items\n");
+    EXPECT_EQ(err.str(), "vek: french.apkg: the file holds no items\n");
 }
 
 TEST_F(PackageImportTest, ADamagedOrRefusedPackageGetsOneLineAndWritesNothing)
@@ -67,19 +69,19 @@ TEST_F(PackageImportTest, ADamagedOrRefusedPackageGetsOneLineAndWritesNothing)
     const Case cases[] = {
         {{"cut.apkg", "21"},
          1,
-         "cut.apkg: the zip archive is damaged: it has no directory of entries\n"},
+         "vek: cut.apkg: the zip archive is damaged: it has no directory of entries\n"},
         {{"french.apkg", "21", "--notetype", "Verbs"},
          1,
-         "french.apkg: the package has no notes of a type named \"Verbs\"; it has "
+         "vek: french.apkg: the package has no notes of a type named \"Verbs\"; it has "
          "\"Vocabulaire\", \"Cloze\"\n"},
         {{"french.apkg", "21", "--ipa", "keep"},
          1,
-         "french.apkg:1: U+0254 cannot be written in a unit file (\"\xC9\x94\")\n"},
+         "vek: french.apkg:1: U+0254 cannot be written in a unit file (\"\xC9\x94\")\n"},
         {{"french.apkg", "21", "--items", "2-9"},
          1,
-         "french.apkg: the slice 2-9 goes past the end: the list holds 3 items\n"},
-        {{"french.apkg", "21", "--items", "9"}, 2, "vek import: the items are FIRST-LAST"},
-        {{"french.apkg", "21", "--ipa", "drop"}, 2, "vek import: --ipa is keep or respell"},
+         "vek: french.apkg: the slice 2-9 goes past the end: the list holds 3 items\n"},
+        {{"french.apkg", "21", "--items", "9"}, 2, "vek: import: the items are FIRST-LAST"},
+        {{"french.apkg", "21", "--ipa", "drop"}, 2, "vek: import: --ipa is keep or respell"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front() + " " + c.arguments.back());
@@ -137,8 +139,9 @@ TEST_F(PackageImportTest, ADecksOwnNamesReachTheTerminalAsText)
     const auto before = names();
     EXPECT_EQ(run({"import", "evil\x1B[31m.apkg", "30", "--notetype", "Cloze\r\n\x1B[1A"}), 1);
     EXPECT_EQ(controlsIn(err.str()), "");
-    EXPECT_TRUE(err.str().starts_with("evil^[[31m.apkg: the package has no notes of a type named "
-                                      "\"Cloze^M^J^[[1A\"; it has \"Basic^[[2J"))
+    EXPECT_TRUE(
+        err.str().starts_with("vek: evil^[[31m.apkg: the package has no notes of a type named "
+                              "\"Cloze^M^J^[[1A\"; it has \"Basic^[[2J"))
         << err.str();
     EXPECT_EQ(names(), before);
 }
@@ -150,7 +153,7 @@ TEST_F(PackageImportTest, WithoutALibraryTheImportNamesTheDebianPackageAndWrites
     const auto before = names();
     libraries = LibraryLoader::without({Library::Sqlite});
     EXPECT_EQ(run({"import", "french.apkg", "21"}), 1);
-    EXPECT_EQ(err.str(), "french.apkg: reading a package needs the Debian package " +
+    EXPECT_EQ(err.str(), "vek: french.apkg: reading a package needs the Debian package " +
                              LibraryLoader::debianPackage(Library::Sqlite) +
                              ", which is not installed\n");
     EXPECT_EQ(out.str(), "");
@@ -167,10 +170,11 @@ TEST_F(PackageImportTest, ADeckLargerThanTheUnitsLeftIsTakenInSlices)
             {n, vocabulary.id, {"mot " + std::to_string(n), "word " + std::to_string(n), ""}});
     workDir.writeFile("big.apkg", trainerPackage(11, {vocabulary}, notes));
     EXPECT_EQ(run({"import", "big.apkg", "21"}), 1);
-    EXPECT_EQ(err.str(),
-              "big.apkg: 1700 items need units 21 to 105, but units end at 100: from unit 21 at "
-              "most 1600 items fit\n"
-              "vek import: --items FIRST-LAST takes a slice, such as --items 1-1600\n");
+    EXPECT_EQ(
+        err.str(),
+        "vek: big.apkg: 1700 items need units 21 to 105, but units end at 100: from unit 21 at "
+        "most 1600 items fit\n"
+        "vek: import: --items FIRST-LAST takes a slice, such as --items 1-1600\n");
     EXPECT_EQ(run({"import", "big.apkg", "91", "--items", "1601-1700"}), 0) << err.str();
     EXPECT_TRUE(out.str().find("big.apkg: items 1601 to 1700 of 1700 taken\n") != std::string::npos)
         << out.str();

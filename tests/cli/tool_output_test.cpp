@@ -31,7 +31,8 @@ TEST_F(ToolOutputTest, NoCommandPassesAControlOn)
 {
     workDir.writeFile("list.txt", "un\tone\ndeux\xC2\x9B\ttwo\n");
     EXPECT_EQ(run({"import", "list.txt", "21"}), 1);
-    EXPECT_EQ(err.str(), "list.txt:2: U+009B cannot be written in a unit file (\"<U+009B>\")\n");
+    EXPECT_EQ(err.str(),
+              "vek: list.txt:2: U+009B cannot be written in a unit file (\"<U+009B>\")\n");
     EXPECT_EQ(run({"progress", "1\x1B[2J"}), 1);
     EXPECT_EQ(err.str(),
               "vek progress: no unit file FR1^[[2J.DAT here and no pass of it in the log\n");

@@ -13,8 +13,8 @@ TEST(ImportScreen, AListBecomesUnitsThatTheLessonAsks)
     const DrillRun run;
     std::string list = "#separator:tab\n#html:false\nle ch\xc3\xa2teau\tle sha-toh\tthe castle\n";
     for (int item = 2; item <= 25; ++item)
-        list +=
-            "le mot " + std::to_string(item) + "\tle mo\tthe word " + std::to_string(item) + "\r\n";
+        list += "le mot " + std::to_string(item) + "\tluh mO\tthe word " + std::to_string(item) +
+                "\r\n";
     run.writeFile("words.txt", list);
 
     PtySession session(run.launch);

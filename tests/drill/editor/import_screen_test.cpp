@@ -12,12 +12,12 @@ namespace {
 
 using test::trimmedRow;
 
-// A list of the three-field layout: "le mot i", "le mo", "the word i".
+// A list of the three-field layout: "le mot i", "luh mO", "the word i".
 std::string wordList(int items)
 {
     std::string text;
     for (int i = 1; i <= items; ++i)
-        text += "le mot " + std::to_string(i) + "\tle mo\tthe word " + std::to_string(i) + "\n";
+        text += "le mot " + std::to_string(i) + "\tluh mO\tthe word " + std::to_string(i) + "\n";
     return text;
 }
 
@@ -85,7 +85,7 @@ TEST_F(ImportScreenTest, TheFirstItemsAreShownAsTheOrderReadsThemUntilEnterTakes
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(trimmedRow(*order, 4), "   The first items as read from words.txt:");
     EXPECT_EQ(trimmedRow(*order, 6), "   Line 2     French     (column 1)  le mot 1");
-    EXPECT_EQ(trimmedRow(*order, 7), "              phonetic   (column 2)  le mo");
+    EXPECT_EQ(trimmedRow(*order, 7), "              phonetic   (column 2)  luh mO");
     EXPECT_EQ(trimmedRow(*order, 8), "              English    (column 3)  the word 1");
     EXPECT_EQ(trimmedRow(*order, 14), "   Line 4     French     (column 1)  le mot 3");
     EXPECT_EQ(trimmedRow(*order, 23), "   Enter the Column Order, or ENTER for fpe");
@@ -99,10 +99,10 @@ TEST_F(ImportScreenTest, TheFirstItemsAreShownAsTheOrderReadsThemUntilEnterTakes
     const VirtualScreen* typed = promptShowing("ENTER for ef-");
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(trimmedRow(*typed, 6), "   Line 2     English    (column 1)  le mot 1");
-    EXPECT_EQ(trimmedRow(*typed, 7), "              French     (column 2)  le mo");
+    EXPECT_EQ(trimmedRow(*typed, 7), "              French     (column 2)  luh mO");
     EXPECT_EQ(trimmedRow(*typed, 8), "");
     const std::string unit = workDir.readFile("FR30.DAT");
-    EXPECT_TRUE(unit.starts_with("le mot 1\r\nle mo\r\n\r\nle mot 2\r\n")) << unit;
+    EXPECT_TRUE(unit.starts_with("le mot 1\r\nluh mO\r\n\r\nle mot 2\r\n")) << unit;
 }
 
 TEST_F(ImportScreenTest, ANoteExportShowsTheColumnsItUsesByNameNotItsIdTypeAndDeck)
@@ -118,7 +118,8 @@ TEST_F(ImportScreenTest, ANoteExportShowsTheColumnsItUsesByNameNotItsIdTypeAndDe
     EXPECT_EQ(trimmedRow(*order, 6), "   Line 7     French     (column 4)  le chat");
     EXPECT_EQ(trimmedRow(*order, 7), "              English    (column 5)  the cat");
     EXPECT_EQ(trimmedRow(*order, 9), "   Line 8     French     (column 4)  la mer");
-    EXPECT_EQ(trimmedRow(*order, 23), "   Enter the Column Order, or ENTER for ---fe-");
+    // The letters go over the columns no header reserves.
+    EXPECT_EQ(trimmedRow(*order, 23), "   Enter the Column Order, or ENTER for fe");
     for (const char* skipped : {"Xq1", "Basic", "animals"})
         EXPECT_FALSE(shows(*order, skipped)) << skipped;
     EXPECT_TRUE(workDir.readFile("FR30.DAT").starts_with("the cat\r\nle chat\r\n\r\n"));
@@ -138,10 +139,10 @@ TEST_F(ImportScreenTest, WideMessagesWrapInsteadOfBeingCut)
     EXPECT_EQ(trimmedRow(*asked, 13), "   such file in this folder");
     const VirtualScreen* plan = promptShowing("Enter Y to import");
     ASSERT_NE(plan, nullptr);
-    EXPECT_EQ(trimmedRow(*plan, 12),
+    EXPECT_EQ(trimmedRow(*plan, 13),
               "   FR30.DAT:1 (list 2) item 1, English never matches: holds e' (typed, it gives");
-    EXPECT_EQ(trimmedRow(*plan, 13), "      \x82)");
-    EXPECT_EQ(trimmedRow(*plan, 14), "");
+    EXPECT_EQ(trimmedRow(*plan, 14), "      \x82)");
+    EXPECT_EQ(trimmedRow(*plan, 15), "");
     for (const VirtualScreen& screen : console.terminal.screensAtPrompts)
         for (int row = 1; row <= 25; ++row)
             EXPECT_EQ(screen.rowText(row).find('\xaf'), std::string::npos) << screen.rowText(row);
@@ -159,12 +160,12 @@ TEST_F(ImportScreenTest, ACharacterTheCodePageLacksRefusesTheImportBeforeAnyFile
 
 TEST_F(ImportScreenTest, AFileThatCannotBeReadIsAskedAgain)
 {
-    workDir.writeFile("latin1.txt", "\xE9t\xE9\tsummer\n");
+    workDir.writeFile("latin1.txt", "\xE9t\xE9\x81\tsummer\n");
     runEditor({"4", "lost.txt", "latin1.txt", ""});
     const VirtualScreen* screen = promptShowing("latin1.txt: line 1");
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(shows(*screen, "   lost.txt: there is no such file in this folder"));
-    EXPECT_TRUE(shows(*screen, "   latin1.txt: line 1: the line is not UTF-8 text"));
+    EXPECT_TRUE(shows(*screen, "   latin1.txt: line 1: the byte 0x81 is neither UTF-8 nor"));
     EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "latin1.txt"}));
 }
 
@@ -175,11 +176,11 @@ TEST_F(ImportScreenTest, ThePlanListsWhatTheRulesFlagWithBothLines)
     const VirtualScreen* plan = promptShowing("Enter Y to import");
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(trimmedRow(*plan, 4), "   2 items make unit 30:");
-    EXPECT_EQ(trimmedRow(*plan, 11), "   What the check would say about the new lines:");
-    EXPECT_EQ(trimmedRow(*plan, 12).substr(0, 55),
+    EXPECT_EQ(trimmedRow(*plan, 12), "   What the check would say about the new lines:");
+    EXPECT_EQ(trimmedRow(*plan, 13).substr(0, 55),
               "   FR30.DAT:2 (list 2) item 1, French never matches: ho");
-    EXPECT_EQ(trimmedRow(*plan, 13), "      \x82)");
-    EXPECT_EQ(trimmedRow(*plan, 14), "");
+    EXPECT_EQ(trimmedRow(*plan, 14), "      \x82)");
+    EXPECT_EQ(trimmedRow(*plan, 15), "");
     EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "words.txt"}));
 }
 
@@ -209,7 +210,7 @@ TEST_F(ImportScreenTest, OneQuestionReplacesEveryExistingUnitListedInThePlan)
             EXPECT_FALSE(std::filesystem::exists(dir.path() / "set2.FRN"));
             continue;
         }
-        EXPECT_TRUE(dir.readFile("FR21.DAT").starts_with("the word 1\r\nle mot 1\r\nle mo\r\n"));
+        EXPECT_TRUE(dir.readFile("FR21.DAT").starts_with("the word 1\r\nle mot 1\r\nluh mO\r\n"));
         EXPECT_TRUE(dir.readFile("FR22.DAT").starts_with("the word 21\r\nle mot 21\r\n"));
         const VirtualScreen& done = replying.screenAtPrompt(9);
         EXPECT_EQ(trimmedRow(done, 2), "                                    IMPORTED");
@@ -346,7 +347,7 @@ TEST_F(ImportScreenTest, ThePlanSaysHowTheFileWasReadAndKeepsInsideTheScreen)
         "     fields taken as separated by semicolons (no #separator: line)",
         "     5 fields read as HTML for their tags or entities, from line 2 (no #html:",
         "       line)",
-        "     line 1 names the columns (fe) and is no item",
+        "     line 1 names the columns and is no item",
         "     lines 2 to 3 are one item: a quoted field holds their line ends",
         "     lines 4 to 5 are one item: a quoted field holds their line ends",
         "     lines 6 to 7 are one item: a quoted field holds their line ends",
@@ -361,7 +362,7 @@ TEST_F(ImportScreenTest, ThePlanSaysHowTheFileWasReadAndKeepsInsideTheScreen)
     EXPECT_TRUE(shows(*plan, "   FR21.DAT     20 items"));
     EXPECT_TRUE(shows(*plan, "   FR28.DAT     10 items, 10 empty places"));
     // The units and the warnings give up their rows to the notes.
-    EXPECT_TRUE(shows(*plan, "     ... and 6 more units, the last:"));
+    EXPECT_TRUE(shows(*plan, "     ... and 7 more units, the last:"));
     EXPECT_TRUE(shows(*plan, "   145 warnings about the new lines; the check screen lists them."));
     for (int r = 1; r <= 22; ++r)
         EXPECT_EQ(plan->rowText(r).find("Enter Y"), std::string::npos) << r;

@@ -249,7 +249,24 @@ TEST(ExchangeReader, ATableOfBadFilesForTheImport)
          "UTF-16",
          {},
          {}},
-        {"Latin-1", "un\tone\nl'\xE9t\xE9\tsummer\n", 2, "save it as UTF-8", {}, {}},
+        {"Windows-1252, as a French spreadsheet saves it",
+         "un\tone\nl'\xE9t\xE9\t\x93summer\x94\n",
+         -1,
+         "",
+         {{1, "un", "", "one"}, {2, "l'\x82t\x82", "", "\"summer\""}},
+         {"Windows-1252", separatedByTabs}},
+        {"a byte Windows-1252 leaves undefined",
+         "un\tone\nl'\xE9t\xE9\x81\tsummer\n",
+         2,
+         "0x81",
+         {},
+         {}},
+        {"UTF-8 with a broken byte is no Windows-1252",
+         "l'\xC3\xA9t\xC3\xA9\tsummer\nl'\xE9t\xE9\tsummer\n",
+         2,
+         "save it as UTF-8",
+         {},
+         {}},
         // Line ends and field counts.
         {"lone CRs end lines",
          "Question 1\tAnswer 1\rQuestion 2\tAnswer 2\r",
@@ -325,13 +342,13 @@ TEST(ExchangeReader, ATableOfBadFilesForTheImport)
          -1,
          "",
          {{2, "le chat", "", "the cat"}},
-         {separatedByTabs, "line 1 names the columns (ef)"}},
+         {separatedByTabs, "line 1 names the columns"}},
         {"a card's sides",
          "Front\tPronunciation\tBack\nle chat\tle sha\tthe cat\n",
          -1,
          "",
          {{2, "le chat", "le sha", "the cat"}},
-         {separatedByTabs, "line 1 names the columns (fpe)"}},
+         {separatedByTabs, "line 1 names the columns"}},
         {"a first line that only starts with a name is an item",
          "French\tle fran\xC3\xA7"
          "ais\n",
@@ -469,8 +486,11 @@ TEST(ColumnOrder, NamesColumnsInEnglishAndFrenchAnyCase)
     EXPECT_FALSE(isColumnName(""));
     EXPECT_FALSE(isColumnName("chat"));
     EXPECT_TRUE(namesColumns({"Front", "Back", "Tags"}));
-    EXPECT_FALSE(namesColumns({"French", "Fran\xC3\xA7"
-                                         "ais"}));  // French twice
+    EXPECT_TRUE(namesColumns({"French", "Fran\xC3\xA7"
+                                        "ais"}));  // French twice: the second is skipped
+    EXPECT_TRUE(namesColumns({"French", "English", "Part of speech"}));
+    EXPECT_FALSE(namesColumns({"French", "le fran\xC3\xA7"
+                                         "ais"}));
     EXPECT_FALSE(namesColumns({"Tags", "Notes"}));  // neither French nor English
     EXPECT_FALSE(namesColumns({"English"}));
 }

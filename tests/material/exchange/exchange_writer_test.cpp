@@ -48,14 +48,14 @@ TEST(ExchangeWriter, WritesLinesOurReaderGivesBack)
          "\"\"\"oui\"\"\"\t\tsay \"yes\""},
         {"a French line starting with # is no comment", "#1", "", "number one",
          "\"#1\"\t\tnumber one"},
-        {"a line of blanks is no blank line", " ", "", "", "\" \"\t\t"},
+        {"a line of blanks is no blank line, and no item", " ", "", "", "\" \"\t\t"},
         {"&# is no reference", "&#233;", "", "c&a", "&#38;#233;\t\tc&a"},
         {"a tag is no tag", "le <b>", "", "<br/> <x>", "le &#60;b>\t\t&#60;br/> <x>"},
         {"an entity is no entity", "&eacute;", "", "a&b; &amp", "&#38;eacute;\t\ta&b; &amp"},
         {"names beside an empty field need nothing", "", "Tags", "Back", "\tTags\tBack"},
         {"a tags line is no header", "Tags: deux", "", "two", "\"Tags: deux\"\t\ttwo"},
         {"a line of column names is no header", "French", "Phonetic", " English",
-         "&#70;rench\tPhonetic\t English"},
+         "&#70;rench\t&#80;honetic\t &#69;nglish"},
         {"empty phonetic and English", "oui", "", "", "oui\t\t"},
     };
     for (const Case& c : cases) {
