@@ -81,6 +81,16 @@ std::string bytesOf(const fs::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// A file packed by gzip, as man and dpkg read it.
+std::string unpacked(const fs::path& path)
+{
+    const TempDir folder;
+    const fs::path text = folder.path() / "text";
+    const std::string command = "gzip -dc " + quoted(path) + " >" + quoted(text);
+    if (std::system(command.c_str()) != 0) return "";
+    return bytesOf(text);
+}
+
 using test::namesIn;
 
 // The installed start command in a pseudo-terminal, from a folder, with the
@@ -219,13 +229,53 @@ TEST_F(Install, PutsTheCommandProgramsMaterialAndPagesInPlace)
     EXPECT_EQ(namesIn(installed.samples()), material);
     EXPECT_EQ(bytesOf(installed.samples() / "Vek.dat"), usualSettings);
 
-    EXPECT_TRUE(fs::is_regular_file(installed / "share/man/man1/vek.1"));
     // The page names the folder this install put the samples in.
-    const std::string page = bytesOf(installed / "share/man/man1/vek.1");
+    const std::string page = unpacked(installed / "share/man/man1/vek.1.gz");
     EXPECT_NE(page.find(".I " + installed.samples().string() + "/\n"), std::string::npos) << page;
     EXPECT_EQ(page.find('@'), std::string::npos) << "a name left unreplaced";
     EXPECT_EQ(namesIn(installed / "share/doc/vek"),
-              (std::vector<std::string>{"LICENSE", "README.md"}));
+              (std::vector<std::string>{"README.md", "changelog.gz", "copyright"}));
+    const std::string changelog = unpacked(installed / "share/doc/vek/changelog.gz");
+    EXPECT_TRUE(std::regex_search(changelog, std::regex("^vek \\([0-9.]+\\) unstable; ")))
+        << changelog;
+    EXPECT_TRUE(bytesOf(installed / "share/doc/vek/copyright").starts_with("Format: "));
+    // Stripped: no symbol table, no debugging sections.
+    for (const char* program :
+         {"libexec/vek/tavrin", "libexec/vek/quilmar", "libexec/vek/vek-tool"}) {
+        if (!fs::exists(installed / program)) continue;
+        const std::string bytes = bytesOf(installed / program);
+        EXPECT_EQ(bytes.find(std::string(".symtab\0", 8)), std::string::npos) << program;
+        EXPECT_EQ(bytes.find(".debug_info"), std::string::npos) << program;
+    }
+}
+
+// README's uninstall recipe: the files of the install manifest, then the
+// folders of our own. Checked without removing anything the other tests use;
+// their install keeps a list of its own, beside the learner's.
+TEST_F(Install, TheManifestAndThreeFoldersAreAllThereIsToRemove)
+{
+    if (std::getenv("VEK_TEST_INSTALL_PREFIX") == nullptr) GTEST_SKIP() << "not the shared install";
+    const fs::path prefix = fs::canonical(*installation / ".");
+    std::vector<std::string> listed;
+    std::ifstream manifest(fs::path(VEK_BUILD_DIR) / "install_manifest_tests.txt");
+    for (std::string line; std::getline(manifest, line);)
+        if (!line.empty()) listed.push_back(fs::path(line).lexically_normal().string());
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(prefix)) {
+        if (entry.is_directory())
+            folders.push_back(fs::relative(entry.path(), prefix).string());
+        else
+            files.push_back(entry.path().lexically_normal().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(listed, files);
+    // Left once the files are gone: the prefix's common folders, and ours.
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, (std::vector<std::string>{"bin", "libexec", "libexec/vek", "share",
+                                                 "share/doc", "share/doc/vek", "share/man",
+                                                 "share/man/man1", "share/vek"}));
 }
 
 TEST_F(Install, TheInstalledProgramsHandOverToEachOther)
