@@ -64,7 +64,7 @@ void showRightAnswer(Console& console, DrillState& state, std::size_t index)
     lesson.score += 1;
 }
 
-Attempt showWrongAnswer(Console& console, const DrillState& state, std::size_t index,
+Attempt showWrongAnswer(Console& console, DrillState& state, std::size_t index,
                         std::string_view typed)
 {
     console.printLine(state.unit.answers[index]);

@@ -16,7 +16,7 @@ void showRightAnswer(Console& console, DrillState& state, std::size_t index);
 
 // Below the learner's answer (the line as typed): the expected answer and its
 // phonetic line, then a prompt that may open a reference screen (AskAgain).
-Attempt showWrongAnswer(Console& console, const DrillState& state, std::size_t index,
+Attempt showWrongAnswer(Console& console, DrillState& state, std::size_t index,
                         std::string_view typed);
 
 }  // namespace vek

@@ -1,5 +1,6 @@
 #include "drill/lesson/coach_screens.hpp"
 
+#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "drill/lesson/coach_line.hpp"
 #include "drill/rewards/flash_pause.hpp"
@@ -21,6 +22,10 @@ constexpr std::string_view copiedBack = "Bien copi\x82 !";
 
 // Under the echo where letters are missing.
 constexpr std::string_view gapMark = "^";
+
+// How long after "Bien copié !" an ENTER alone still goes on from it, in
+// seconds: a learner who took it for a prompt presses ENTER once it is gone.
+constexpr std::time_t continueWindow = 3;
 
 // Red first, as a teacher's pen; the next when the settings use it.
 constexpr std::array<std::uint8_t, 8> markColours = {4, 6, 5, 2, 3, 1, 7, 0};
@@ -123,7 +128,7 @@ void showCoachLine(Console& console, const DrillState& state, std::size_t index,
     console.locate(promptRow, promptColumn);
 }
 
-bool acknowledgedCopy(Console& console, const DrillState& state, std::size_t index,
+bool acknowledgedCopy(Console& console, DrillState& state, std::size_t index,
                       std::string_view reply)
 {
     if (!state.coachOn) return false;
@@ -136,7 +141,24 @@ bool acknowledgedCopy(Console& console, const DrillState& state, std::size_t ind
     console.locate(console.screen().cursorRow(), 1);
     console.printText(row);
     FlashPause(console, state.settings.flashTime);
+    state.copyAcknowledged = console.clock().now();
     return true;
+}
+
+std::string readAnswer(Console& console, DrillState& state)
+{
+    const int row = console.screen().cursorRow();
+    const int column = console.screen().cursorColumn();
+    for (;;) {
+        std::string typed = console.lineInput();
+        const bool goingOn = typed.empty() && state.copyAcknowledged &&
+                             console.clock().now() - *state.copyAcknowledged <= continueWindow;
+        if (!goingOn) {
+            state.copyAcknowledged.reset();
+            return typed;
+        }
+        console.locate(row, column);
+    }
 }
 
 }  // namespace vek

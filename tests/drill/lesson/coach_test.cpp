@@ -193,6 +193,49 @@ TEST_F(CoachTest, FrenchToEnglishUsesTheEnglishArticlesAndKnowsTheQuestionTypedB
               "That is the question itself. Type  the house");
 }
 
+TEST_F(CoachTest, AnEnterJustAfterACopyBackGoesOnAndIsNeverScored)
+{
+    workDir.writeFile("Coach.dat", "on\r\n");
+    // Seconds after the copy-back at which the two ENTERs come, and whether
+    // the second is still within the time that goes on from it.
+    struct Case {
+        std::time_t second;
+        bool goesOn;
+    } const cases[] = {{3, true}, {4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        workDir.writeFile("FR3.DAT", fileOf(unitLines()));
+        std::filesystem::remove(workDir.path() / passLogName);
+        test::LessonConsole walk;
+        DrillState drill;
+        walk.typeLines({"", "1", "", "3", "l'eleve", "l'e'le`ve"});
+        walk.typeLines({"", ""});  // while it shows, then later
+        walk.typeLines({"la maison", "le chien", "le chat", "le pain"});
+        typeRightAnswers(walk, 6, 20);
+        walk.typeLines({"", "S", "x"});
+        std::size_t enters = 0;
+        walk.terminal.onEnter = [&] {
+            if (++enters == 8) walk.testClock.set(test::fixedNoon + c.second);
+        };
+        runDrill(walk, drill);
+        // The two ENTERs leave the second item's row as it was.
+        EXPECT_EQ(trimmedRow(walk.screenAtEnter(6), 11), "the house");
+        EXPECT_EQ(trimmedRow(walk.screenAtEnter(6), 14), "");
+        const PassLogReading log = readPassLog(workDir.readFile(passLogName));
+        ASSERT_EQ(log.passes.size(), 1u);
+        if (c.goesOn) {
+            EXPECT_EQ(trimmedRow(walk.screenAtEnter(8), 14), "la maison");
+            EXPECT_EQ(log.passes[0].score, 19);
+            EXPECT_EQ(log.passes[0].missed.size(), 1u);
+        } else {
+            // Past the time, ENTER alone is the blank answer it always was.
+            EXPECT_TRUE(trimmedRow(walk.screenAtEnter(8), 21).starts_with(continuePrompt));
+            EXPECT_EQ(trimmedRow(walk.screenAtEnter(8), 22), "Nothing typed. Type  la maison");
+            EXPECT_EQ(log.passes[0].missed.size(), 2u);
+        }
+    }
+}
+
 TEST_F(CoachTest, WithTheCoachOnANoteThatContradictsIsWrongAndNamed)
 {
     workDir.writeFile("Vek.dat", test::frenchToEnglish);
