@@ -18,6 +18,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -106,6 +107,7 @@ struct NcursesTerminal::Curses {
     bool colors = false;
     std::array<bool, 57> pairMade{};
     WindowSize size;
+    TerminalHost host = TerminalHost::Plain;
 
     // What the terminal shows now, so that only changed cells are drawn again.
     // At the start curses holds a cleared screen: blanks in the terminal's own
@@ -181,6 +183,7 @@ void NcursesTerminal::Curses::start()
     colors = has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS > 56;
     curs_set(1);
     size = WindowSize{LINES, COLS};
+    host = terminalHostFrom(std::getenv("TMUX"), std::getenv("STY"));
     // Many terminals open at 80 x 24: those that take the request grow before
     // the notice is ever shown.
     if (!windowSize().holdsTheScreen()) askToHoldTheScreen();
@@ -305,7 +308,7 @@ void NcursesTerminal::Curses::drawNotice()
 {
     if (noticeShown) return;
     werase(stdscr);
-    const std::vector<std::string> rows = sizeNoticeRows(size.rows, size.columns);
+    const std::vector<std::string> rows = sizeNoticeRows(size.rows, size.columns, host);
     for (int row = 0; row < std::ssize(rows); ++row) {
         const std::string& text = rows[static_cast<std::size_t>(row)];
         mvwaddnstr(stdscr, row, 0, text.c_str(), static_cast<int>(text.size()));

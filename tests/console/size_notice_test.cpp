@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vek {
@@ -39,7 +40,38 @@ TEST(SizeNotice, EveryRowFitsAndNoWordIsLostWhereThereIsRoom)
         }
         EXPECT_EQ(joined, "VEK needs a terminal of 80 x 25; this one is " +
                               std::to_string(columns) +
-                              " x 25. Make it larger, or press Ctrl-C to leave.");
+                              " x 25. Make it larger, or press Ctrl-C to leave. Drag a corner of "
+                              "the window, or use the terminal's menu.");
+    }
+}
+
+// A multiplexer's pane takes no request to grow: the notice names its keys.
+TEST(SizeNotice, SaysHowToGrowWhereTheDrillRuns)
+{
+    struct Case {
+        const char* tmux;
+        const char* screen;
+        TerminalHost host;
+        std::string_view named;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, TerminalHost::Plain, "Drag a corner of the window"},
+        {"", "", TerminalHost::Plain, "Drag a corner of the window"},
+        {"/tmp/tmux-0/default,123,0", nullptr, TerminalHost::Tmux, "Ctrl-B z zooms the pane"},
+        {nullptr, "123.pts-0.host", TerminalHost::Screen, "press Ctrl-A and type :height 25"},
+        {"/tmp/tmux-0/default,123,0", "123.pts-0.host", TerminalHost::Tmux, "In tmux"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const TerminalHost host = terminalHostFrom(c.tmux, c.screen);
+        EXPECT_EQ(host, c.host);
+        std::string joined;
+        for (const auto& row : sizeNoticeRows(24, 80, host))
+            joined += row + " ";
+        EXPECT_TRUE(joined.starts_with("VEK needs a terminal of 80 x 25; this one is 80 x 24. "
+                                       "Make it larger, or press Ctrl-C to leave. "))
+            << joined;
+        EXPECT_NE(joined.find(c.named), std::string::npos) << joined;
     }
 }
 

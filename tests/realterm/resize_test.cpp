@@ -97,6 +97,43 @@ TEST(Resize, AtTheStartATooSmallTerminalIsAskedToGrow)
     }
 }
 
+// At the usual 80 x 24 inside tmux or screen, which take no request to grow,
+// the notice says which keys make the pane larger; and once it is, the title.
+TEST(Resize, At80By24InAMultiplexerTheNoticeNamesItsKeys)
+{
+    struct Case {
+        std::string variable;
+        std::string value;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"TMUX",
+         "/tmp/tmux-0/default,4242,0",
+         {"VEK needs a terminal of 80 x 25; this one is 80 x 24. Make it larger, or press",
+          "Ctrl-C to leave. In tmux, Ctrl-B z zooms the pane to the whole window, Ctrl-B",
+          ":resize-pane -x 80 -y 25 grows it, and Ctrl-B :set status off gives the status",
+          "line's row back."}},
+        {"STY",
+         "4242.pts-0.host",
+         {"VEK needs a terminal of 80 x 25; this one is 80 x 24. Make it larger, or press",
+          "Ctrl-C to leave. In screen, press Ctrl-A and type :height 25 to grow the window,",
+          "or make the terminal larger and press Ctrl-A F to fit the window to it."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        DrillRun run;
+        run.launch.rows = 24;
+        run.launch.environment.emplace_back(c.variable, c.value);
+        PtySession session(run.launch);
+        EXPECT_TRUE(session.waitUntil([&] { return showsRows(session, c.shown); }))
+            << session.rowText(1) << "\n"
+            << session.rowText(2) << "\n"
+            << session.rowText(3);
+        session.resize(25, 80);
+        ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+    }
+}
+
 TEST(Resize, ALargerTerminalHoldsTheScreenAtTheTopLeft)
 {
     DrillRun run;
