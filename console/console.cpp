@@ -211,6 +211,26 @@ void Console::endProgram()
     throw LeaveProgram{};
 }
 
+StopCheck Console::stopCheck()
+{
+    return [this] {
+        // A look at the keyboard costs a system call and a step is short:
+        // often enough that Ctrl-C is felt at once, no more.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - keyboardSeen_ >= std::chrono::milliseconds(20)) {
+            keyboardSeen_ = now;
+            backends_.terminal.keepUpWhileWaiting(screen_);
+        }
+        return stopRequested();
+    };
+}
+
+void Console::endIfStopped()
+{
+    backends_.terminal.keepUpWhileWaiting(screen_);
+    if (stopRequested()) stopAsRequested();
+}
+
 void Console::stopAsRequested()
 {
     if (stopClearsScreen_) clearScreen();

@@ -3,9 +3,11 @@
 #include "console/line_editor.hpp"
 #include "console/log_file.hpp"
 #include "console/speech.hpp"
+#include "console/stop_check.hpp"
 #include "console/text_file.hpp"
 #include "console/virtual_screen.hpp"
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,6 +102,11 @@ class Console {
     // A stop (Ctrl-C, SIGTERM, the end of input) ends as the program's own X
     // does: the drill's X clears the screen, the pager's leaves its page.
     void keepScreenWhenStopped() { stopClearsScreen_ = false; }
+    // Long work between prompts asks this check between its steps: the
+    // keyboard is looked at now and then (Ctrl-C typed) while it runs. Once
+    // the work has given up, endIfStopped ends the program as X does.
+    StopCheck stopCheck();
+    void endIfStopped();
 
   private:
     // The way X ends the program, for Ctrl-C and the end of input too.
@@ -117,6 +124,7 @@ class Console {
     Speech& speech_;
     std::optional<std::string> lineToSay_;
     bool speechTroubleTold_ = false;
+    std::chrono::steady_clock::time_point keyboardSeen_{};
 };
 
 }  // namespace vek

@@ -51,6 +51,10 @@ class FileSystem {
     virtual SystemResult<FileStatus> statusOf(int descriptor) = 0;
     virtual int makeBlocking(int descriptor) = 0;
     virtual SystemResult<std::size_t> read(int descriptor, std::span<char> buffer) = 0;
+    // From the place given, the descriptor's own place left as it was: a
+    // package's entries are read where its directory says they lie.
+    virtual SystemResult<std::size_t> readAt(int descriptor, std::uint64_t offset,
+                                             std::span<char> buffer) = 0;
 
     // Fails with EEXIST when the name is taken; never follows a link.
     virtual SystemResult<int> createExclusive(std::string_view name, unsigned mode) = 0;

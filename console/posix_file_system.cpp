@@ -129,6 +129,17 @@ SystemResult<std::size_t> PosixFileSystem::read(int descriptor, std::span<char> 
     }
 }
 
+SystemResult<std::size_t> PosixFileSystem::readAt(int descriptor, std::uint64_t offset,
+                                                  std::span<char> buffer)
+{
+    for (;;) {
+        const ssize_t count =
+            ::pread(descriptor, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+        if (count >= 0) return {static_cast<std::size_t>(count), 0};
+        if (errno != EINTR) return {0, errno};
+    }
+}
+
 SystemResult<int> PosixFileSystem::createExclusive(std::string_view name, unsigned mode)
 {
     if (!isBareNameOrFullPath(name)) return {-1, ENOENT};

@@ -17,6 +17,8 @@ class PosixFileSystem : public FileSystem {
     SystemResult<FileStatus> statusOf(int descriptor) override;
     int makeBlocking(int descriptor) override;
     SystemResult<std::size_t> read(int descriptor, std::span<char> buffer) override;
+    SystemResult<std::size_t> readAt(int descriptor, std::uint64_t offset,
+                                     std::span<char> buffer) override;
 
     SystemResult<int> createExclusive(std::string_view name, unsigned mode) override;
     SystemResult<std::size_t> write(int descriptor, std::span<const char> bytes) override;

@@ -53,7 +53,7 @@ std::optional<ChosenList> askList(Console& console)
         if (!reply) return std::nullopt;
         const std::string& typed = *reply;
         const std::string name = fileNameFromTyped(typed);
-        auto table = readImportTable(console.fileSystem(), name);
+        auto table = readList(console, name);
         if (auto* read = std::get_if<ExchangeTable>(&table))
             return ChosenList{name, shownListName(console, name), std::move(*read), {}};
         const ExchangeProblem& problem = std::get<ExchangeProblem>(table);

@@ -4,6 +4,7 @@
 #include "drill/editor/editor_rows.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_plan.hpp"
+#include "material/exchange/import_source.hpp"
 
 namespace vek {
 
@@ -15,6 +16,15 @@ constexpr std::string_view emptyPlacesTail = " empty places";
 constexpr std::string_view existsTail = "  (exists: replaced only on your yes)";
 
 }  // namespace
+
+std::variant<ExchangeTable, ExchangeProblem> readList(Console& console, std::string_view name,
+                                                      const PackageRequest& package)
+{
+    auto table =
+        readImportTable(console.fileSystem(), name, package, LibraryLoader(), console.stopCheck());
+    console.endIfStopped();
+    return table;
+}
 
 std::string planTitle(std::string_view listName)
 {

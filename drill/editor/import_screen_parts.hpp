@@ -1,10 +1,12 @@
 #pragma once
 
 #include "material/exchange/exchange_table.hpp"
+#include "material/exchange/package_table.hpp"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vek {
@@ -27,6 +29,11 @@ inline constexpr std::string_view nothingWritten = "   Nothing was written.";
 inline constexpr int importFirstRow = 4;
 inline constexpr int importPromptRow = 23;
 inline constexpr std::size_t importRowWidth = 79;
+
+// The file read as the learner chose; Ctrl-C, SIGTERM or SIGHUP while it is
+// read end the program as X does.
+std::variant<ExchangeTable, ExchangeProblem> readList(Console& console, std::string_view name,
+                                                      const PackageRequest& package = {});
 
 // "IMPORT <list>", cut so that the title keeps to its row.
 std::string planTitle(std::string_view listName);

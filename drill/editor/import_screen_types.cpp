@@ -56,7 +56,7 @@ bool askNoteType(Console& console, ChosenList& list)
         refused = !number || *number >= shown;
         if (refused) continue;
         if (*number == 0) return true;
-        auto table = readImportTable(console.fileSystem(), list.name, reading.noteTypes[*number]);
+        auto table = readList(console, list.name, PackageRequest{reading.noteTypes[*number], {}});
         if (auto* read = std::get_if<ExchangeTable>(&table)) {
             list.table = std::move(*read);
             return true;

@@ -4,13 +4,13 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace vek {
 
 namespace {
 
 constexpr std::string_view sqliteMagic("SQLite format 3\0", 16);
-constexpr char fieldSeparator = '\x1F';
 
 ExchangeProblem refusal(std::string message)
 {
@@ -21,20 +21,6 @@ ExchangeProblem damaged()
 {
     return refusal("the collection database is damaged");
 }
-
-class Database {
-  public:
-    explicit Database(const SqliteCalls& sql) : sql_(sql) {}
-    ~Database() { sql_.close(db_); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-    sqlite3** place() { return &db_; }
-    sqlite3* get() const { return db_; }
-
-  private:
-    const SqliteCalls& sql_;
-    sqlite3* db_ = nullptr;
-};
 
 class Statement {
   public:
@@ -60,6 +46,18 @@ class Statement {
                                 : std::string(bytes, static_cast<std::size_t>(size));
     }
     bool isNull(int column) const { return sql_.columnType(statement_, column) == SQLITE_NULL; }
+    // The bytes without a copy, valid until the next step.
+    std::string_view view(int column) const
+    {
+        const auto* bytes = static_cast<const char*>(sql_.columnBlob(statement_, column));
+        const int size = sql_.columnBytes(statement_, column);
+        return bytes == nullptr ? std::string_view()
+                                : std::string_view(bytes, static_cast<std::size_t>(size));
+    }
+    bool bind(int place, std::int64_t value)
+    {
+        return sql_.bindInt64(statement_, place, value) == SQLITE_OK;
+    }
 
   private:
     const SqliteCalls& sql_;
@@ -97,6 +95,20 @@ bool eachRow(const SqliteCalls& calls, sqlite3* db, std::string_view sql, Row&& 
     }
 }
 
+// The rows of a prepared query, the stop asked at each.
+template <typename Row>
+OpenCollection::Walk eachRowOf(Statement& query, const StopCheck& stop, Row&& row)
+{
+    if (!query.prepared()) return OpenCollection::Walk::Damaged;
+    for (;;) {
+        if (stopAsked(stop)) return OpenCollection::Walk::Stopped;
+        const int stepped = query.step();
+        if (stepped == SQLITE_DONE) return OpenCollection::Walk::Done;
+        if (stepped != SQLITE_ROW) return OpenCollection::Walk::Damaged;
+        row(query);
+    }
+}
+
 std::optional<bool> tableExists(const SqliteCalls& sql, sqlite3* db, std::string_view name)
 {
     // Only names of our own, never a value from the file, go into the query.
@@ -110,34 +122,12 @@ std::optional<bool> tableExists(const SqliteCalls& sql, sqlite3* db, std::string
     return exists;
 }
 
-// A note type has a handful of fields; a note of megabytes of separators
-// would otherwise take gigabytes of empty strings.
-constexpr std::size_t maxFields = 256;
-
-std::vector<std::string> splitFields(const std::string& joined)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (fields.size() < maxFields) {
-        const std::size_t end = joined.find(fieldSeparator, start);
-        fields.push_back(joined.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return fields;
-}
-
 // The names of the fields by their place, gaps and all filled in the order given.
-void addField(std::map<std::int64_t, std::map<std::int64_t, std::string>>& fields,
-              std::int64_t typeId, std::int64_t ord, std::string name)
-{
-    fields[typeId].emplace(ord, std::move(name));
-}
+using FieldNames = std::map<std::int64_t, std::map<std::int64_t, std::string>>;
 
-void placeFields(Collection& collection,
-                 const std::map<std::int64_t, std::map<std::int64_t, std::string>>& fields)
+void placeFields(std::vector<NoteType>& types, const FieldNames& fields)
 {
-    for (NoteType& type : collection.noteTypes) {
+    for (NoteType& type : types) {
         const auto found = fields.find(type.id);
         if (found == fields.end()) continue;
         for (const auto& [ord, name] : found->second)
@@ -153,26 +143,25 @@ bool clozeConfiguration(const std::string& config)
 }
 
 std::optional<ExchangeProblem> readNoteTypes18(const SqliteCalls& sql, sqlite3* db,
-                                               Collection& collection)
+                                               std::vector<NoteType>& types)
 {
     const bool typesRead = eachRow(
         sql, db, "SELECT id, name, config FROM notetypes ORDER BY id", [&](const Statement& row) {
-            collection.noteTypes.push_back(
-                {row.integer(0), row.text(1), {}, clozeConfiguration(row.text(2))});
+            types.push_back({row.integer(0), row.text(1), {}, clozeConfiguration(row.text(2))});
         });
     if (!typesRead) return damaged();
-    std::map<std::int64_t, std::map<std::int64_t, std::string>> fields;
+    FieldNames fields;
     const bool fieldsRead =
         eachRow(sql, db, "SELECT ntid, ord, name FROM fields", [&](const Statement& row) {
-            addField(fields, row.integer(0), row.integer(1), row.text(2));
+            fields[row.integer(0)].emplace(row.integer(1), row.text(2));
         });
     if (!fieldsRead) return damaged();
-    placeFields(collection, fields);
+    placeFields(types, fields);
     return std::nullopt;
 }
 
 std::optional<ExchangeProblem> readNoteTypes11(const SqliteCalls& sql, sqlite3* db,
-                                               Collection& collection)
+                                               std::vector<NoteType>& types)
 {
     // The note types are JSON in the one row of col; SQLite's own JSON reader
     // takes them apart.
@@ -182,10 +171,10 @@ std::optional<ExchangeProblem> readNoteTypes11(const SqliteCalls& sql, sqlite3* 
         " json_extract(m.value, '$.type') FROM json_each((SELECT models FROM col LIMIT 1)) m"
         " WHERE json_type(m.value) = 'object'",
         [&](const Statement& row) {
-            collection.noteTypes.push_back({row.integer(0), row.text(1), {}, row.integer(2) == 1});
+            types.push_back({row.integer(0), row.text(1), {}, row.integer(2) == 1});
         });
     if (!typesRead) return refusal("the note types of the collection cannot be read");
-    std::map<std::int64_t, std::map<std::int64_t, std::string>> fields;
+    FieldNames fields;
     const bool fieldsRead = eachRow(
         sql, db,
         "SELECT CAST(m.key AS INTEGER), json_extract(f.value, '$.ord'),"
@@ -194,55 +183,117 @@ std::optional<ExchangeProblem> readNoteTypes11(const SqliteCalls& sql, sqlite3* 
         " WHERE json_type(m.value) = 'object' AND json_type(m.value, '$.flds') = 'array'"
         " AND json_type(f.value) = 'object'",
         [&](const Statement& row) {
-            addField(fields, row.integer(0), row.isNull(1) ? 0 : row.integer(1), row.text(2));
+            fields[row.integer(0)].emplace(row.isNull(1) ? 0 : row.integer(1), row.text(2));
         });
     if (!fieldsRead) return refusal("the note types of the collection cannot be read");
-    placeFields(collection, fields);
+    placeFields(types, fields);
     return std::nullopt;
+}
+
+// Bytes 18 and 19 of the header say WAL; in memory there is no log to read
+// beside the database, so the header says rollback instead.
+void readAsRollback(std::string& database)
+{
+    if (database.size() > 19 && database[18] == 2 && database[19] == 2)
+        database[18] = database[19] = 1;
 }
 
 }  // namespace
 
-std::variant<Collection, ExchangeProblem> readCollection(const SqliteCalls& sql,
-                                                         std::string& database)
+OpenCollection::~OpenCollection()
+{
+    sql_.close(db_);
+}
+
+std::variant<std::unique_ptr<OpenCollection>, ExchangeProblem>
+openCollection(const SqliteCalls& sql, std::string& database)
 {
     if (!std::string_view(database).starts_with(sqliteMagic))
         return refusal("the collection database is damaged or encrypted");
-    Database db(sql);
-    if (sql.openV2(":memory:", db.place(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) !=
-            SQLITE_OK ||
-        !lockDown(sql, db.get()))
+    readAsRollback(database);
+    sqlite3* db = nullptr;
+    const int opened =
+        sql.openV2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    auto collection = std::make_unique<OpenCollection>(sql, db);
+    if (opened != SQLITE_OK || !lockDown(sql, db))
         return refusal("the collection database cannot be opened");
-    if (sql.deserialize(db.get(), "main", reinterpret_cast<unsigned char*>(database.data()),
+    if (sql.deserialize(db, "main", reinterpret_cast<unsigned char*>(database.data()),
                         static_cast<sqlite3_int64>(database.size()),
                         static_cast<sqlite3_int64>(database.size()),
                         SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
         return refusal("the collection database cannot be opened");
 
-    const auto notes = tableExists(sql, db.get(), "notes");
-    const auto col = tableExists(sql, db.get(), "col");
-    const auto notetypes = tableExists(sql, db.get(), "notetypes");
-    const auto fields = tableExists(sql, db.get(), "fields");
+    const auto notes = tableExists(sql, db, "notes");
+    const auto col = tableExists(sql, db, "col");
+    const auto notetypes = tableExists(sql, db, "notetypes");
+    const auto fields = tableExists(sql, db, "fields");
     if (!notes || !col || !notetypes || !fields) return damaged();
     if (!*notes) return refusal("the collection database has no table of notes");
 
-    Collection collection;
     if (*notetypes && *fields) {
-        collection.schema = 18;
-        if (auto problem = readNoteTypes18(sql, db.get(), collection)) return *problem;
+        collection->schema_ = 18;
+        if (auto problem = readNoteTypes18(sql, db, collection->noteTypes_)) return *problem;
     } else if (*col) {
-        collection.schema = 11;
-        if (auto problem = readNoteTypes11(sql, db.get(), collection)) return *problem;
+        collection->schema_ = 11;
+        if (auto problem = readNoteTypes11(sql, db, collection->noteTypes_)) return *problem;
     } else {
         return refusal("the collection database has no table of note types");
     }
-
-    const bool notesRead = eachRow(
-        sql, db.get(), "SELECT id, mid, flds FROM notes ORDER BY id", [&](const Statement& row) {
-            collection.notes.push_back({row.integer(0), row.integer(1), splitFields(row.text(2))});
-        });
-    if (!notesRead) return damaged();
     return collection;
+}
+
+OpenCollection::Walk OpenCollection::eachNote(std::optional<std::int64_t> typeId,
+                                              const std::function<void(const NoteRow&)>& row,
+                                              const StopCheck& stop) const
+{
+    Statement query(sql_, db_,
+                    typeId ? "SELECT id, mid, flds FROM notes WHERE mid = ?1 ORDER BY id"
+                           : "SELECT id, mid, flds FROM notes ORDER BY id");
+    if (typeId && query.prepared() && !query.bind(1, *typeId)) return Walk::Damaged;
+    return eachRowOf(query, stop, [&](const Statement& note) {
+        row(NoteRow{note.integer(0), note.integer(1), note.view(2)});
+    });
+}
+
+std::unordered_map<std::int64_t, std::int64_t>
+OpenCollection::noteDecks(const StopCheck& stop) const
+{
+    // The first card of a note, by its place among the note's cards.
+    std::unordered_map<std::int64_t, std::pair<std::int64_t, std::int64_t>> first;
+    Statement query(sql_, db_, "SELECT nid, did, ord FROM cards");
+    const Walk walked = eachRowOf(query, stop, [&](const Statement& card) {
+        const std::int64_t ord = card.integer(2);
+        const auto [place, added] = first.try_emplace(card.integer(0), ord, card.integer(1));
+        if (!added && ord < place->second.first) place->second = {ord, card.integer(1)};
+    });
+    std::unordered_map<std::int64_t, std::int64_t> decks;
+    if (walked != Walk::Done) return decks;
+    decks.reserve(first.size());
+    for (const auto& [note, card] : first)
+        decks.emplace(note, card.second);
+    return decks;
+}
+
+std::map<std::int64_t, std::string> OpenCollection::deckNames() const
+{
+    std::map<std::int64_t, std::string> names;
+    const auto named = [&](const Statement& row) {
+        // The newest schema parts a deck's levels with 0x1F; the trainer shows "::".
+        std::string name;
+        for (const char c : row.text(1))
+            name += c == noteFieldSeparator ? std::string("::") : std::string(1, c);
+        names.emplace(row.integer(0), std::move(name));
+    };
+    const auto decks = tableExists(sql_, db_, "decks");
+    if (decks && *decks)
+        eachRow(sql_, db_, "SELECT id, name FROM decks", named);
+    else
+        eachRow(sql_, db_,
+                "SELECT CAST(d.key AS INTEGER), json_extract(d.value, '$.name')"
+                " FROM json_each((SELECT decks FROM col LIMIT 1)) d"
+                " WHERE json_type(d.value) = 'object'",
+                named);
+    return names;
 }
 
 }  // namespace vek

@@ -16,6 +16,9 @@ struct ExchangeRecord {
     int line = 0;      // where the record starts, counted from 1
     int lastLine = 0;  // where it ends: later than line when a quoted field holds line ends
     std::vector<std::string> fields;
+    // A package's columns that held a picture and nothing else: a side made
+    // of one cannot be asked or typed.
+    std::vector<std::size_t> onlyPicture;
 };
 
 // What the reader chose by itself where the file has no header line to say
@@ -37,10 +40,16 @@ struct PackageReading {
     std::string noteType;                // the one the records are notes of
     std::vector<std::string> noteTypes;  // every type that has notes, most notes first
     std::vector<std::size_t> noteTypeNotes;  // and how many each has
-    std::size_t notesRead = 0;               // notes of the type used
+    std::vector<bool> noteTypeCloze;         // and which are types of cloze deletions
+    std::string deck;                        // the deck chosen; empty: every deck
+    std::vector<std::string> decks;          // the decks the type's notes lie in, most first
+    std::vector<std::size_t> deckNotes;      // and how many of them each holds
+    std::size_t notesRead = 0;               // notes of the type (and deck) used
     std::size_t cloze = 0;                   // notes left out: cloze deletions
     std::size_t empty = 0;                   // nothing in them once HTML and media are out
     std::size_t notUtf8 = 0;                 // bytes that are no text
+    std::size_t nulByte = 0;                 // a NUL byte in a field: no text either
+    std::size_t tooLong = 0;                 // a field larger than any field may be
     std::size_t mediaDropped = 0;            // [sound:...] and <img> references taken out
 };
 

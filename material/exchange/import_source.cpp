@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -39,8 +40,8 @@ ExchangeProblem tooLarge(std::uint64_t size, std::uint64_t limit)
 
 constexpr std::size_t kindBytes = 16;
 
-// A package carries its sounds and pictures along: it may be far larger than
-// a list, though only its collection is unpacked.
+// A bare collection is read whole: it may be far larger than a list. A
+// package is never read whole, so its size is no limit.
 std::size_t limitFor(std::string_view firstBytes)
 {
     return importKindOf(firstBytes) == ImportKind::Text ? maxImportBytes : maxPackageBytes;
@@ -48,8 +49,17 @@ std::size_t limitFor(std::string_view firstBytes)
 
 }  // namespace
 
-std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem,
-                                                          std::string_view name)
+namespace {
+
+// A file opened for an import, known by its first bytes.
+struct OpenedFile {
+    std::unique_ptr<OpenDescriptor> file;
+    std::uint64_t size = 0;
+    std::string firstBytes;
+};
+
+std::variant<OpenedFile, ExchangeProblem> openImportFile(FileSystem& fileSystem,
+                                                         std::string_view name)
 {
     std::optional<std::string> found;
     if (isFullPath(name)) {
@@ -69,35 +79,56 @@ std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem
     if (opened.error == ENOENT || opened.error == ENOTDIR)
         return fileProblem("there is no such file");
     if (opened.failed()) return fileProblem("the file cannot be opened");
-    const OpenDescriptor file(fileSystem, opened.value);
+    OpenedFile file{std::make_unique<OpenDescriptor>(fileSystem, opened.value), 0, {}};
 
-    const auto status = fileSystem.statusOf(file.get());
+    const auto status = fileSystem.statusOf(file.file->get());
     // A FIFO or a device might never end, and a folder holds no list.
     if (status.failed() || status.value.type != FileType::Regular)
         return fileProblem("it is not a plain file");
-    if (fileSystem.makeBlocking(file.get()) != 0) return fileProblem("the file cannot be read");
+    if (fileSystem.makeBlocking(file.file->get()) != 0)
+        return fileProblem("the file cannot be read");
+    file.size = status.value.size;
 
     // The first bytes say what the file is, and so how large it may be.
-    std::string bytes;
-    std::array<char, 64 * 1024> chunk;
-    while (bytes.size() < kindBytes) {
-        const auto got =
-            fileSystem.read(file.get(), std::span(chunk).first(kindBytes - bytes.size()));
+    std::array<char, kindBytes> first;
+    while (file.firstBytes.size() < kindBytes) {
+        const auto got = fileSystem.read(
+            file.file->get(), std::span(first).first(kindBytes - file.firstBytes.size()));
         if (got.failed()) return fileProblem("the file cannot be read");
         if (got.value == 0) break;
-        bytes.append(chunk.data(), got.value);
+        file.firstBytes.append(first.data(), got.value);
     }
-    const std::size_t limit = limitFor(bytes);
-    if (status.value.size > limit) return tooLarge(status.value.size, limit);
-    bytes.reserve(status.value.size);
+    return file;
+}
+
+// The whole of a file that is read whole: a list, or a bare collection.
+std::variant<std::string, ExchangeProblem> readWhole(FileSystem& fileSystem, OpenedFile& file,
+                                                     const StopCheck& stop)
+{
+    const std::size_t limit = limitFor(file.firstBytes);
+    if (file.size > limit) return tooLarge(file.size, limit);
+    std::string bytes = std::move(file.firstBytes);
+    bytes.reserve(file.size);
+    std::array<char, 64 * 1024> chunk;
     for (;;) {
-        const auto got = fileSystem.read(file.get(), chunk);
+        if (stopAsked(stop)) return stoppedReading();
+        const auto got = fileSystem.read(file.file->get(), chunk);
         if (got.failed()) return fileProblem("the file cannot be read");
         if (got.value == 0) return bytes;
         // A file that grows while it is read is cut off all the same.
         if (bytes.size() + got.value > limit) return tooLarge(bytes.size() + got.value, limit);
         bytes.append(chunk.data(), got.value);
     }
+}
+
+}  // namespace
+
+std::variant<std::string, ExchangeProblem> readImportFile(FileSystem& fileSystem,
+                                                          std::string_view name)
+{
+    auto opened = openImportFile(fileSystem, name);
+    if (auto* problem = std::get_if<ExchangeProblem>(&opened)) return std::move(*problem);
+    return readWhole(fileSystem, std::get<OpenedFile>(opened), {});
 }
 
 std::string fileNameFromTyped(std::string_view typed)
@@ -120,12 +151,29 @@ std::variant<ExchangeTable, ExchangeProblem>
 readImportTable(FileSystem& fileSystem, std::string_view name, std::string_view noteType,
                 const LibraryLoader& libraries, const TextChoices& choices)
 {
-    auto bytes = readImportFile(fileSystem, name);
+    return readImportTable(fileSystem, name, PackageRequest{std::string(noteType), {}}, libraries,
+                           {}, choices);
+}
+
+std::variant<ExchangeTable, ExchangeProblem>
+readImportTable(FileSystem& fileSystem, std::string_view name, const PackageRequest& package,
+                const LibraryLoader& libraries, const StopCheck& stop, const TextChoices& choices)
+{
+    auto opened = openImportFile(fileSystem, name);
+    if (auto* problem = std::get_if<ExchangeProblem>(&opened)) return std::move(*problem);
+    OpenedFile& file = std::get<OpenedFile>(opened);
+    const ImportKind kind = importKindOf(file.firstBytes);
+    // A package is read where its directory points, however large its media.
+    if (kind == ImportKind::Package)
+        return readPackageFile(PackageFile{fileSystem, file.file->get(), file.size}, package,
+                               libraries, stop);
+    auto bytes = readWhole(fileSystem, file, stop);
     if (auto* problem = std::get_if<ExchangeProblem>(&bytes)) return std::move(*problem);
     const std::string& read = std::get<std::string>(bytes);
-    if (importKindOf(read) != ImportKind::Text) return readPackageTable(read, noteType, libraries);
+    if (kind != ImportKind::Text) return readPackageTable(read, package, libraries, stop);
     auto reading = readImportText(read, choices);
     if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
+    if (stopAsked(stop)) return stoppedReading();
     return std::move(std::get<ExchangeTable>(reading));
 }
 

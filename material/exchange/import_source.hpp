@@ -1,7 +1,9 @@
 #pragma once
 
 #include "console/library_loader.hpp"
+#include "console/stop_check.hpp"
 #include "material/exchange/exchange_table.hpp"
+#include "material/exchange/package_table.hpp"
 
 #include <cstddef>
 #include <string>
@@ -15,7 +17,8 @@ class FileSystem;
 // A list from another tool is a few hundred kilobytes at most; a file much
 // larger than the 2,000 items that fit is no list.
 inline constexpr std::size_t maxImportBytes = 16 * 1024 * 1024;
-// A trainer's package holds its sounds and pictures as well as its notes.
+// A bare collection, read whole; a package is read where its directory points
+// and has no limit of its own beyond those of its collection entry.
 inline constexpr std::size_t maxPackageBytes = 256 * 1024 * 1024;
 
 // The bytes of the file a person named: a bare name in the working folder
@@ -38,5 +41,11 @@ std::variant<ExchangeTable, ExchangeProblem> readImportTable(FileSystem& fileSys
 std::variant<ExchangeTable, ExchangeProblem>
 readImportTable(FileSystem& fileSystem, std::string_view name, std::string_view noteType,
                 const LibraryLoader& libraries = {}, const TextChoices& choices = {});
+// The note type and deck chosen; the stop check is asked all along, and a
+// stop is a refusal, with nothing kept.
+std::variant<ExchangeTable, ExchangeProblem>
+readImportTable(FileSystem& fileSystem, std::string_view name, const PackageRequest& package,
+                const LibraryLoader& libraries, const StopCheck& stop,
+                const TextChoices& choices = {});
 
 }  // namespace vek

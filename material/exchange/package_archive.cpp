@@ -1,7 +1,11 @@
 #include "material/exchange/package_archive.hpp"
 
+#include "console/file_system.hpp"
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace vek {
@@ -73,11 +77,100 @@ class OpenEntry {
     zip_file_t* entry_;
 };
 
-std::variant<zip_t*, ExchangeProblem> openArchive(const ZipCalls& zip, std::string_view bytes)
+// The package's file as libzip reads it: piece by piece where it asks, through
+// the console's file layer, the stop check asked at every piece. Nothing here
+// may throw: libzip's own code is on the stack.
+struct FileSource {
+    const PackageFile& file;
+    const StopCheck& stop;
+    std::uint64_t at = 0;
+    int zipError = ZIP_ER_OK;
+    int systemError = 0;
+    bool stopped = false;
+
+    zip_int64_t failed(int error, int system = 0)
+    {
+        zipError = error;
+        systemError = system;
+        return -1;
+    }
+};
+
+zip_int64_t readFromFile(void* state, void* data, zip_uint64_t length,
+                         zip_source_cmd_t command) noexcept
 {
-    zip_error_t error;
-    zip.errorInit(&error);
-    zip_source_t* const source = zip.sourceBufferCreate(bytes.data(), bytes.size(), 0, &error);
+    FileSource& source = *static_cast<FileSource*>(state);
+    const std::uint64_t size = source.file.size;
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        source.at = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        try {
+            if (stopAsked(source.stop)) {
+                source.stopped = true;
+                return source.failed(ZIP_ER_READ);
+            }
+        } catch (...) {
+            return source.failed(ZIP_ER_INTERNAL);
+        }
+        const std::uint64_t wanted =
+            std::min<std::uint64_t>(length, size - std::min(source.at, size));
+        if (wanted == 0) return 0;
+        const auto got = source.file.fileSystem.readAt(
+            source.file.descriptor, source.at,
+            std::span<char>(static_cast<char*>(data), static_cast<std::size_t>(wanted)));
+        if (got.failed()) return source.failed(ZIP_ER_READ, got.error);
+        source.at += got.value;
+        return static_cast<zip_int64_t>(got.value);
+    }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        if (data == nullptr || length < sizeof(zip_stat_t)) return source.failed(ZIP_ER_INVAL);
+        zip_stat_t* const stat = static_cast<zip_stat_t*>(data);
+        std::memset(stat, 0, sizeof(zip_stat_t));
+        stat->valid = ZIP_STAT_SIZE;
+        stat->size = size;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: {
+        if (data == nullptr || length < 2 * sizeof(int)) return -1;
+        const int errors[2] = {source.zipError, source.systemError};
+        std::memcpy(data, errors, sizeof(errors));
+        return sizeof(errors);
+    }
+    case ZIP_SOURCE_SEEK: {
+        if (data == nullptr || length < sizeof(zip_source_args_seek_t))
+            return source.failed(ZIP_ER_INVAL);
+        zip_source_args_seek_t seek;
+        std::memcpy(&seek, data, sizeof(seek));
+        const std::int64_t base = seek.whence == SEEK_SET   ? 0
+                                  : seek.whence == SEEK_CUR ? static_cast<std::int64_t>(source.at)
+                                  : seek.whence == SEEK_END ? static_cast<std::int64_t>(size)
+                                                            : -1;
+        if (base < 0) return source.failed(ZIP_ER_INVAL);
+        const std::int64_t target = base + seek.offset;
+        if (target < 0 || static_cast<std::uint64_t>(target) > size)
+            return source.failed(ZIP_ER_INVAL);
+        source.at = static_cast<std::uint64_t>(target);
+        return 0;
+    }
+    case ZIP_SOURCE_TELL:
+        return static_cast<zip_int64_t>(source.at);
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_SEEKABLE;
+    default:
+        return source.failed(ZIP_ER_OPNOTSUPP);
+    }
+}
+
+// The archive over its source, which it then owns; on failure the source is
+// freed here.
+std::variant<zip_t*, ExchangeProblem> openArchive(const ZipCalls& zip, zip_source_t* source,
+                                                  zip_error_t& error)
+{
     if (source == nullptr) {
         zip.errorFini(&error);
         return refusal("the package cannot be opened");
@@ -108,7 +201,8 @@ std::optional<zip_uint64_t> collectionEntry(const ZipCalls& zip, zip_t* archive)
 }
 
 std::variant<std::string, ExchangeProblem> unpackEntry(const ZipCalls& zip, zip_t* archive,
-                                                       zip_uint64_t index, std::string_view name)
+                                                       zip_uint64_t index, std::string_view name,
+                                                       const StopCheck& stop)
 {
     zip_stat_t stat;
     if (zip.statIndex(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 ||
@@ -124,9 +218,12 @@ std::variant<std::string, ExchangeProblem> unpackEntry(const ZipCalls& zip, zip_
     const OpenEntry entry(zip, opened);
     std::string bytes(stat.size, '\0');
     std::size_t filled = 0;
+    // A piece at a time, so that a stop is felt while a large entry unpacks.
+    constexpr std::size_t piece = 1024 * 1024;
     while (filled < bytes.size()) {
+        if (stopAsked(stop)) return stoppedReading();
         const zip_int64_t got =
-            zip.fread(entry.get(), bytes.data() + filled, bytes.size() - filled);
+            zip.fread(entry.get(), bytes.data() + filled, std::min(piece, bytes.size() - filled));
         if (got <= 0) return refusal(std::string(name) + " is damaged");
         filled += static_cast<std::size_t>(got);
     }
@@ -137,25 +234,38 @@ std::variant<std::string, ExchangeProblem> unpackEntry(const ZipCalls& zip, zip_
 }
 
 std::variant<CollectionBytes, ExchangeProblem>
-collectionOfPackage(const PackageLibraries& libraries, std::string_view bytes)
+collectionOfArchive(const PackageLibraries& libraries, std::variant<zip_t*, ExchangeProblem> opened,
+                    const StopCheck& stop)
 {
     const ZipCalls& zip = libraries.zip;
-    auto opened = openArchive(zip, bytes);
     if (auto* problem = std::get_if<ExchangeProblem>(&opened)) return std::move(*problem);
     const OpenArchive archive(zip, std::get<zip_t*>(opened));
     const auto index = collectionEntry(zip, archive.get());
     if (!index) return refusal("the zip archive holds no collection of notes");
     CollectionBytes collection;
     collection.entryName = zip.getName(archive.get(), *index, ZIP_FL_ENC_RAW);
-    auto unpacked = unpackEntry(zip, archive.get(), *index, collection.entryName);
+    auto unpacked = unpackEntry(zip, archive.get(), *index, collection.entryName, stop);
     if (auto* problem = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*problem);
     collection.database = std::move(std::get<std::string>(unpacked));
     if (importKindOf(collection.database) == ImportKind::PackedCollection) {
-        auto database = unpackZstd(libraries.zstd, collection.database);
+        auto database = unpackZstd(libraries.zstd, collection.database, stop);
+        // The packed bytes go before the reading starts.
+        collection.database = std::string();
         if (auto* problem = std::get_if<ExchangeProblem>(&database)) return std::move(*problem);
         collection.database = std::move(std::get<std::string>(database));
     }
     return collection;
+}
+
+std::variant<CollectionBytes, ExchangeProblem>
+collectionOfPackage(const PackageLibraries& libraries, std::string_view bytes,
+                    const StopCheck& stop)
+{
+    const ZipCalls& zip = libraries.zip;
+    zip_error_t error;
+    zip.errorInit(&error);
+    zip_source_t* const source = zip.sourceBufferCreate(bytes.data(), bytes.size(), 0, &error);
+    return collectionOfArchive(libraries, openArchive(zip, source, error), stop);
 }
 
 struct ZstdContext {
@@ -177,8 +287,29 @@ ImportKind importKindOf(std::string_view bytes)
     return ImportKind::Text;
 }
 
-std::variant<std::string, ExchangeProblem> unpackZstd(const ZstdCalls& calls,
-                                                      std::string_view packed)
+ExchangeProblem stoppedReading()
+{
+    return refusal("the reading was stopped");
+}
+
+std::variant<CollectionBytes, ExchangeProblem>
+collectionOfFile(const PackageLibraries& libraries, const PackageFile& file, const StopCheck& stop)
+{
+    const ZipCalls& zip = libraries.zip;
+    FileSource source{file, stop};
+    zip_error_t error;
+    zip.errorInit(&error);
+    auto collection = collectionOfArchive(
+        libraries, openArchive(zip, zip.sourceFunctionCreate(readFromFile, &source, &error), error),
+        stop);
+    if (source.stopped) return stoppedReading();
+    if (source.systemError != 0 && std::holds_alternative<ExchangeProblem>(collection))
+        return refusal("the package cannot be read");
+    return collection;
+}
+
+std::variant<std::string, ExchangeProblem>
+unpackZstd(const ZstdCalls& calls, std::string_view packed, const StopCheck& stop)
 {
     const std::string_view what = "the collection";
     const unsigned long long claimed = calls.getFrameContentSize(packed.data(), packed.size());
@@ -194,10 +325,14 @@ std::variant<std::string, ExchangeProblem> unpackZstd(const ZstdCalls& calls,
 
     const std::uint64_t limit = unpackLimit(packed.size());
     std::string unpacked;
+    // A size the frame states is taken at its word, within the limit: the
+    // string then never grows past it by doubling.
+    if (claimed != ZSTD_CONTENTSIZE_UNKNOWN) unpacked.reserve(claimed);
     std::array<char, 256 * 1024> chunk;
     ZSTD_inBuffer in{packed.data(), packed.size(), 0};
     std::size_t pending = 1;
     while (in.pos < in.size || pending != 0) {
+        if (stopAsked(stop)) return stoppedReading();
         ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
         pending = calls.decompressStream(zstd.context, &out, &in);
         if (calls.isError(pending)) return refusal("the packed collection is damaged");
@@ -212,15 +347,16 @@ std::variant<std::string, ExchangeProblem> unpackZstd(const ZstdCalls& calls,
 }
 
 std::variant<CollectionBytes, ExchangeProblem> collectionBytes(const PackageLibraries& libraries,
-                                                               std::string_view fileBytes)
+                                                               std::string_view fileBytes,
+                                                               const StopCheck& stop)
 {
     switch (importKindOf(fileBytes)) {
     case ImportKind::Package:
-        return collectionOfPackage(libraries, fileBytes);
+        return collectionOfPackage(libraries, fileBytes, stop);
     case ImportKind::Collection:
         return CollectionBytes{"", std::string(fileBytes)};
     case ImportKind::PackedCollection: {
-        auto database = unpackZstd(libraries.zstd, fileBytes);
+        auto database = unpackZstd(libraries.zstd, fileBytes, stop);
         if (auto* problem = std::get_if<ExchangeProblem>(&database)) return std::move(*problem);
         return CollectionBytes{"", std::move(std::get<std::string>(database))};
     }

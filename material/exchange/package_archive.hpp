@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/stop_check.hpp"
 #include "material/exchange/exchange_table.hpp"
 #include "material/exchange/package_libraries.hpp"
 
@@ -9,6 +10,8 @@
 #include <variant>
 
 namespace vek {
+
+class FileSystem;
 
 // No entry of a package is unpacked past these, whatever it claims: a
 // collection of the largest shared decks is a few tens of megabytes, and a
@@ -31,10 +34,26 @@ struct CollectionBytes {
     std::string database;
 };
 std::variant<CollectionBytes, ExchangeProblem> collectionBytes(const PackageLibraries& libraries,
-                                                               std::string_view fileBytes);
+                                                               std::string_view fileBytes,
+                                                               const StopCheck& stop = {});
+
+// A package read from its open file where its directory points: the
+// collection entry alone is unpacked, and its sounds and pictures are never
+// read, however large.
+struct PackageFile {
+    FileSystem& fileSystem;
+    int descriptor;
+    std::uint64_t size;
+};
+std::variant<CollectionBytes, ExchangeProblem> collectionOfFile(const PackageLibraries& libraries,
+                                                                const PackageFile& file,
+                                                                const StopCheck& stop = {});
+
+// The refusal of a reading the learner stopped.
+ExchangeProblem stoppedReading();
 
 // A zstd stream unpacked within the limits above.
-std::variant<std::string, ExchangeProblem> unpackZstd(const ZstdCalls& zstd,
-                                                      std::string_view packed);
+std::variant<std::string, ExchangeProblem>
+unpackZstd(const ZstdCalls& zstd, std::string_view packed, const StopCheck& stop = {});
 
 }  // namespace vek

@@ -43,6 +43,7 @@ bool PackageLibraries::bindZip()
     return z.find("zip_error_init", zip.errorInit) && z.find("zip_error_fini", zip.errorFini) &&
            z.find("zip_source_buffer_create", zip.sourceBufferCreate) &&
            z.find("zip_source_free", zip.sourceFree) &&
+           z.find("zip_source_function_create", zip.sourceFunctionCreate) &&
            z.find("zip_open_from_source", zip.openFromSource) &&
            z.find("zip_discard", zip.discard) && z.find("zip_get_num_entries", zip.numEntries) &&
            z.find("zip_get_name", zip.getName) && z.find("zip_stat_index", zip.statIndex) &&
@@ -57,7 +58,8 @@ bool PackageLibraries::bindSqlite()
            s.find("sqlite3_db_config", sqlite.dbConfig) && s.find("sqlite3_limit", sqlite.limit) &&
            s.find("sqlite3_deserialize", sqlite.deserialize) &&
            s.find("sqlite3_prepare_v2", sqlite.prepareV2) &&
-           s.find("sqlite3_bind_text", sqlite.bindText) && s.find("sqlite3_step", sqlite.step) &&
+           s.find("sqlite3_bind_text", sqlite.bindText) &&
+           s.find("sqlite3_bind_int64", sqlite.bindInt64) && s.find("sqlite3_step", sqlite.step) &&
            s.find("sqlite3_finalize", sqlite.finalize) &&
            s.find("sqlite3_column_int64", sqlite.columnInt64) &&
            s.find("sqlite3_column_blob", sqlite.columnBlob) &&

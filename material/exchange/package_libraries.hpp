@@ -19,6 +19,7 @@ struct ZipCalls {
     decltype(&zip_error_fini) errorFini = nullptr;
     decltype(&zip_source_buffer_create) sourceBufferCreate = nullptr;
     decltype(&zip_source_free) sourceFree = nullptr;
+    decltype(&zip_source_function_create) sourceFunctionCreate = nullptr;
     decltype(&zip_open_from_source) openFromSource = nullptr;
     decltype(&zip_discard) discard = nullptr;
     decltype(&zip_get_num_entries) numEntries = nullptr;
@@ -37,6 +38,7 @@ struct SqliteCalls {
     decltype(&sqlite3_deserialize) deserialize = nullptr;
     decltype(&sqlite3_prepare_v2) prepareV2 = nullptr;
     decltype(&sqlite3_bind_text) bindText = nullptr;
+    decltype(&sqlite3_bind_int64) bindInt64 = nullptr;
     decltype(&sqlite3_step) step = nullptr;
     decltype(&sqlite3_finalize) finalize = nullptr;
     decltype(&sqlite3_column_int64) columnInt64 = nullptr;

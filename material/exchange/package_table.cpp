@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace vek {
 
@@ -79,21 +81,39 @@ std::size_t takeOutMedia(std::string& field)
 
 struct TypeCount {
     const NoteType* type;
-    std::size_t notes;
+    std::size_t notes = 0;
+    std::size_t cloze = 0;  // notes of cloze deletions among them
 };
 
-std::vector<TypeCount> typesWithNotes(const Collection& collection)
+// Every type with notes, the one of most notes that are not cloze first: a
+// cloze type is never the default, for its notes cannot be asked.
+std::variant<std::vector<TypeCount>, ExchangeProblem>
+typesWithNotes(const OpenCollection& collection, const StopCheck& stop)
 {
-    std::map<std::int64_t, std::size_t> counts;
-    for (const CollectionNote& note : collection.notes)
-        ++counts[note.typeId];
+    std::map<std::int64_t, TypeCount> counts;
+    const auto walked = collection.eachNote(
+        std::nullopt,
+        [&](const NoteRow& note) {
+            TypeCount& count = counts[note.typeId];
+            ++count.notes;
+            if (holdsCloze(note.fields)) ++count.cloze;
+        },
+        stop);
+    if (walked == OpenCollection::Walk::Stopped) return stoppedReading();
+    if (walked == OpenCollection::Walk::Damaged)
+        return ExchangeProblem{0, "the collection database is damaged"};
     std::vector<TypeCount> types;
-    for (const NoteType& type : collection.noteTypes) {
+    for (const NoteType& type : collection.noteTypes()) {
         const auto found = counts.find(type.id);
-        if (found != counts.end()) types.push_back({&type, found->second});
+        if (found == counts.end()) continue;
+        TypeCount count = found->second;
+        count.type = &type;
+        if (type.cloze) count.cloze = count.notes;
+        types.push_back(count);
     }
-    std::stable_sort(types.begin(), types.end(),
-                     [](const TypeCount& a, const TypeCount& b) { return a.notes > b.notes; });
+    std::stable_sort(types.begin(), types.end(), [](const TypeCount& a, const TypeCount& b) {
+        return a.notes - a.cloze > b.notes - b.cloze;
+    });
     return types;
 }
 
@@ -103,43 +123,94 @@ std::string quoted(std::string_view name)
     return "\"" + terminalSafe(name) + "\"";
 }
 
-std::string namesOf(const std::vector<TypeCount>& types)
+template <typename Names>
+std::string namesOf(const Names& names)
 {
-    std::string names;
-    for (const TypeCount& type : types)
-        names += (names.empty() ? "" : ", ") + quoted(type.type->name);
-    return names;
+    std::string text;
+    for (const auto& name : names)
+        text += (text.empty() ? "" : ", ") + quoted(name);
+    return text;
 }
 
-}  // namespace
-
-std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view fileBytes,
-                                                              std::string_view noteTypeName,
-                                                              const LibraryLoader& loader)
+// A deck chosen by name takes its subdecks along: "French" holds "French::Verbs".
+bool inDeck(std::string_view deck, std::string_view chosen)
 {
-    std::vector<Library> missing;
-    const auto libraries = PackageLibraries::load(loader, missing);
-    if (!libraries) return ExchangeProblem{0, missingLibrariesNote(missing)};
-    auto unpacked = collectionBytes(*libraries, fileBytes);
-    if (auto* problem = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*problem);
-    CollectionBytes& bytes = std::get<CollectionBytes>(unpacked);
-    auto read = readCollection(libraries->sqlite, bytes.database);
-    if (auto* problem = std::get_if<ExchangeProblem>(&read)) return std::move(*problem);
-    const Collection& collection = std::get<Collection>(read);
+    if (deck.size() < chosen.size() || !sameName(deck.substr(0, chosen.size()), chosen))
+        return false;
+    return deck.size() == chosen.size() || deck.substr(chosen.size()).starts_with("::");
+}
 
-    const std::vector<TypeCount> types = typesWithNotes(collection);
+// The fields of a note, as many as its type has: a note with more
+// separators than its type has fields keeps no more than those.
+void splitFields(std::string_view joined, std::size_t count, std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    for (std::size_t start = 0; fields.size() < count;) {
+        const std::size_t end = joined.find(noteFieldSeparator, start);
+        if (end == std::string_view::npos) {
+            fields.push_back(joined.substr(std::min(start, joined.size())));
+            break;
+        }
+        fields.push_back(joined.substr(start, end - start));
+        start = end + 1;
+    }
+    fields.resize(count);
+}
+
+// Why a note cannot be a unit's item before its fields are read, counted.
+bool skippedBeforeReading(const std::vector<std::string_view>& fields, bool clozeType,
+                          PackageReading& reading)
+{
+    const auto any = [&](auto test) { return std::any_of(fields.begin(), fields.end(), test); };
+    // The size first, before any work on a field.
+    if (any([](std::string_view f) { return f.size() > maxFieldBytes; })) {
+        ++reading.tooLong;
+        return true;
+    }
+    if (clozeType || any([](std::string_view f) { return holdsCloze(f); })) {
+        ++reading.cloze;
+        return true;
+    }
+    if (any([](std::string_view f) { return f.find('\0') != std::string_view::npos; })) {
+        ++reading.nulByte;
+        return true;
+    }
+    if (any([](std::string_view f) { return !isUtf8(f); })) {
+        ++reading.notUtf8;
+        return true;
+    }
+    return false;
+}
+
+std::variant<ExchangeTable, ExchangeProblem> tableOfCollection(const PackageLibraries& libraries,
+                                                               CollectionBytes bytes,
+                                                               const PackageRequest& request,
+                                                               const StopCheck& stop)
+{
+    auto opened = openCollection(libraries.sqlite, bytes.database);
+    if (auto* problem = std::get_if<ExchangeProblem>(&opened)) return std::move(*problem);
+    const OpenCollection& collection = *std::get<std::unique_ptr<OpenCollection>>(opened);
+
+    auto counted = typesWithNotes(collection, stop);
+    if (auto* problem = std::get_if<ExchangeProblem>(&counted)) return std::move(*problem);
+    const std::vector<TypeCount>& types = std::get<std::vector<TypeCount>>(counted);
     if (types.empty()) return ExchangeProblem{0, "the package holds no notes"};
     const TypeCount* chosen = &types.front();
-    if (!noteTypeName.empty()) {
-        auto named = std::find_if(types.begin(), types.end(),
-                                  [&](const TypeCount& t) { return t.type->name == noteTypeName; });
+    if (!request.noteType.empty()) {
+        auto named = std::find_if(types.begin(), types.end(), [&](const TypeCount& t) {
+            return t.type->name == request.noteType;
+        });
         if (named == types.end())
             named = std::find_if(types.begin(), types.end(), [&](const TypeCount& t) {
-                return sameName(t.type->name, noteTypeName);
+                return sameName(t.type->name, request.noteType);
             });
-        if (named == types.end())
+        if (named == types.end()) {
+            std::vector<std::string> names;
+            for (const TypeCount& type : types)
+                names.push_back(type.type->name);
             return ExchangeProblem{0, "the package has no notes of a type named " +
-                                          quoted(noteTypeName) + "; it has " + namesOf(types)};
+                                          quoted(request.noteType) + "; it has " + namesOf(names)};
+        }
         chosen = &*named;
     }
 
@@ -149,40 +220,121 @@ std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view f
     PackageReading reading;
     reading.entryName = bytes.entryName;
     reading.noteType = chosen->type->name;
+    reading.deck = request.deck;
     for (const TypeCount& type : types) {
         reading.noteTypes.push_back(type.type->name);
         reading.noteTypeNotes.push_back(type.notes);
+        reading.noteTypeCloze.push_back(type.cloze == type.notes);
     }
+
+    const auto noteDecks = collection.noteDecks(stop);
+    const auto deckNames = collection.deckNames();
+    const auto deckOf = [&](std::int64_t note) -> std::string_view {
+        const auto deck = noteDecks.find(note);
+        if (deck == noteDecks.end()) return {};
+        const auto name = deckNames.find(deck->second);
+        return name == deckNames.end() ? std::string_view() : std::string_view(name->second);
+    };
+    std::map<std::string, std::size_t> deckCounts;
+
+    // A type that names no fields still has the one its notes hold.
+    const std::size_t fieldCount = std::max<std::size_t>(1, chosen->type->fieldNames.size());
+    std::vector<std::string_view> fields;
     int place = 0;
-    for (const CollectionNote& note : collection.notes) {
-        if (note.typeId != chosen->type->id) continue;
-        ++place;
-        ++reading.notesRead;
-        if (chosen->type->cloze ||
-            std::any_of(note.fields.begin(), note.fields.end(), holdsCloze)) {
-            ++reading.cloze;
-            continue;
-        }
-        if (!std::all_of(note.fields.begin(), note.fields.end(),
-                         [](const std::string& field) { return isUtf8(field); })) {
-            ++reading.notUtf8;
-            continue;
-        }
-        ExchangeRecord record;
-        record.line = record.lastLine = place;
-        for (std::string field : note.fields) {
-            reading.mediaDropped += takeOutMedia(field);
-            record.fields.push_back(fieldText(field, true));
-        }
-        if (std::all_of(record.fields.begin(), record.fields.end(),
-                        [](const std::string& field) { return field.empty(); })) {
-            ++reading.empty;
-            continue;
-        }
-        table.records.push_back(std::move(record));
+    const auto walked = collection.eachNote(
+        chosen->type->id,
+        [&](const NoteRow& note) {
+            const std::string_view deck = deckOf(note.id);
+            ++deckCounts[std::string(deck)];
+            if (!request.deck.empty() && !inDeck(deck, request.deck)) return;
+            ++place;
+            ++reading.notesRead;
+            splitFields(note.fields, fieldCount, fields);
+            if (skippedBeforeReading(fields, chosen->type->cloze, reading)) return;
+            ExchangeRecord record;
+            record.line = record.lastLine = place;
+            record.fields.reserve(fields.size());
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                std::string field(fields[f]);
+                const std::size_t media = takeOutMedia(field);
+                reading.mediaDropped += media;
+                record.fields.push_back(fieldText(field, true));
+                if (media > 0 && record.fields.back().empty()) record.onlyPicture.push_back(f);
+            }
+            if (std::all_of(record.fields.begin(), record.fields.end(),
+                            [](const std::string& field) { return field.empty(); })) {
+                ++reading.empty;
+                return;
+            }
+            table.records.push_back(std::move(record));
+        },
+        stop);
+    if (walked == OpenCollection::Walk::Stopped) return stoppedReading();
+    if (walked == OpenCollection::Walk::Damaged)
+        return ExchangeProblem{0, "the collection database is damaged"};
+
+    std::vector<std::pair<std::string, std::size_t>> decks(deckCounts.begin(), deckCounts.end());
+    std::stable_sort(decks.begin(), decks.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (auto& [name, notes] : decks) {
+        if (name.empty()) continue;  // notes whose cards name no deck
+        reading.decks.push_back(std::move(name));
+        reading.deckNotes.push_back(notes);
     }
+    if (!request.deck.empty() && place == 0)
+        return ExchangeProblem{0, "the package has no notes of type " + quoted(reading.noteType) +
+                                      " in a deck named " + quoted(request.deck) +
+                                      (reading.decks.empty()
+                                           ? std::string("; it names no decks")
+                                           : "; its decks: " + namesOf(reading.decks))};
     table.package = std::move(reading);
     return table;
+}
+
+std::unique_ptr<const PackageLibraries> loaded(const LibraryLoader& loader,
+                                               ExchangeProblem& problem)
+{
+    std::vector<Library> missing;
+    auto libraries = PackageLibraries::load(loader, missing);
+    if (!libraries) problem = ExchangeProblem{0, missingLibrariesNote(missing)};
+    return libraries;
+}
+
+}  // namespace
+
+std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view fileBytes,
+                                                              std::string_view noteTypeName,
+                                                              const LibraryLoader& loader)
+{
+    return readPackageTable(fileBytes, PackageRequest{std::string(noteTypeName), {}}, loader, {});
+}
+
+std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view fileBytes,
+                                                              const PackageRequest& request,
+                                                              const LibraryLoader& loader,
+                                                              const StopCheck& stop)
+{
+    ExchangeProblem problem;
+    const auto libraries = loaded(loader, problem);
+    if (!libraries) return problem;
+    auto unpacked = collectionBytes(*libraries, fileBytes, stop);
+    if (auto* refused = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*refused);
+    return tableOfCollection(*libraries, std::move(std::get<CollectionBytes>(unpacked)), request,
+                             stop);
+}
+
+std::variant<ExchangeTable, ExchangeProblem> readPackageFile(const PackageFile& file,
+                                                             const PackageRequest& request,
+                                                             const LibraryLoader& loader,
+                                                             const StopCheck& stop)
+{
+    ExchangeProblem problem;
+    const auto libraries = loaded(loader, problem);
+    if (!libraries) return problem;
+    auto unpacked = collectionOfFile(*libraries, file, stop);
+    if (auto* refused = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*refused);
+    return tableOfCollection(*libraries, std::move(std::get<CollectionBytes>(unpacked)), request,
+                             stop);
 }
 
 std::vector<std::string> packageNotes(const PackageReading& reading)
@@ -197,6 +349,7 @@ std::vector<std::string> packageNotes(const PackageReading& reading)
             others += (others.empty() ? "" : ", ") + quoted(reading.noteTypes[i]) + " (" +
                       std::to_string(reading.noteTypeNotes[i]) + ")";
     if (!others.empty()) types += "; other types: " + others;
+    if (!reading.deck.empty()) types += " in deck " + quoted(reading.deck);
     notes.push_back("read " + from + ": " + std::to_string(reading.notesRead) + " " + types);
     const auto skipped = [&](std::size_t count, std::string_view why) {
         if (count > 0) notes.push_back(counted(count, "note") + " skipped: " + std::string(why));
@@ -204,6 +357,9 @@ std::vector<std::string> packageNotes(const PackageReading& reading)
     skipped(reading.cloze, "cloze deletions");
     skipped(reading.empty, "empty");
     skipped(reading.notUtf8, "bytes that are not UTF-8 text");
+    skipped(reading.nulByte, "a NUL byte in a field");
+    skipped(reading.tooLong,
+            "a field of more than " + std::to_string(maxFieldBytes / (1024 * 1024)) + " MB");
     if (reading.mediaDropped > 0)
         notes.push_back(std::to_string(reading.mediaDropped) +
                         (reading.mediaDropped == 1 ? " sound or picture" : " sounds and pictures") +

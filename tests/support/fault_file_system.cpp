@@ -165,6 +165,14 @@ SystemResult<std::size_t> FaultFileSystem::read(int descriptor, std::span<char> 
                                               [&] { return real_.read(descriptor, buffer); });
 }
 
+SystemResult<std::size_t> FaultFileSystem::readAt(int descriptor, std::uint64_t offset,
+                                                  std::span<char> buffer)
+{
+    return perform<SystemResult<std::size_t>>(FileOperation::Read, {}, descriptor, [&] {
+        return real_.readAt(descriptor, offset, buffer);
+    });
+}
+
 SystemResult<int> FaultFileSystem::createExclusive(std::string_view name, unsigned mode)
 {
     return perform<SystemResult<int>>(FileOperation::CreateExclusive, std::string(name), -1,

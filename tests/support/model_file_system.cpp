@@ -94,6 +94,18 @@ SystemResult<std::size_t> ModelFileSystem::read(int descriptor, std::span<char> 
     return {count, 0};
 }
 
+SystemResult<std::size_t> ModelFileSystem::readAt(int descriptor, std::uint64_t offset,
+                                                  std::span<char> buffer)
+{
+    const auto file = open_.find(descriptor);
+    if (file == open_.end()) return {0, EBADF};
+    const std::string& data = inodes_.at(file->second.inode).data;
+    if (offset >= data.size()) return {0, 0};
+    const std::size_t count = std::min<std::size_t>(buffer.size(), data.size() - offset);
+    std::memcpy(buffer.data(), data.data() + offset, count);
+    return {count, 0};
+}
+
 SystemResult<int> ModelFileSystem::createExclusive(std::string_view name, unsigned mode)
 {
     if (names_.find(local(name)) != names_.end()) return {-1, EEXIST};

@@ -1,3 +1,4 @@
+#include "console/stop_request.hpp"
 #include "drill/editor/editor_fixture.hpp"
 #include "support/package_builder.hpp"
 
@@ -51,6 +52,24 @@ class PackageImportScreenTest : public test::EditorTest {
         return found;
     }
 };
+
+// Ctrl-C, SIGTERM or SIGHUP while a package is read: the drill ends as X
+// does, the reading given up, nothing asked and nothing written.
+TEST_F(PackageImportScreenTest, AStopWhileThePackageIsReadEndsTheDrill)
+{
+    workDir.writeFile("french.apkg", test::trainerPackage(18, {vocabulary, basic},
+                                                          {{1, vocabulary.id, {"oui", "yes", "wi"}},
+                                                           {2, basic.id, {"non", "no"}}}));
+    int enters = 0;
+    // The ENTER after the file's name: title, menu, editor menu, then the file.
+    console.terminal.onEnter = [&] {
+        if (++enters == 4) requestStop();
+    };
+    runEditor({"4", "french.apkg", "", "21", "", "y", "", ""});
+    EXPECT_EQ(enters, 4) << "nothing more was asked";
+    EXPECT_EQ(promptShowing("Enter the Number of the Type"), nullptr);
+    EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "french.apkg"}));
+}
 
 TEST_F(PackageImportScreenTest, APackageOfTwoNoteTypesAsksForOneAndRespellsItsIpa)
 {

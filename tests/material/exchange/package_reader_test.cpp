@@ -311,24 +311,25 @@ TEST(PackageReader, TheSchemasOwnCodeNeverRuns)
     std::vector<Library> missing;
     const auto libraries = PackageLibraries::load(LibraryLoader(), missing);
     ASSERT_TRUE(libraries);
-    auto read = readCollection(libraries->sqlite, copy);
-    ASSERT_TRUE(std::holds_alternative<Collection>(read));
-    EXPECT_EQ(std::get<Collection>(read).notes.size(), 1u);
+    auto opened = openCollection(libraries->sqlite, copy);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<OpenCollection>>(opened));
+    std::size_t notes = 0;
+    EXPECT_EQ(std::get<std::unique_ptr<OpenCollection>>(opened)->eachNote(
+                  std::nullopt, [&](const NoteRow&) { ++notes; }, {}),
+              OpenCollection::Walk::Done);
+    EXPECT_EQ(notes, 1u);
     EXPECT_EQ(copy, database);
 }
 
-TEST(PackageReader, ANoteOfSeparatorsAloneHasNoMoreFieldsThanANoteTypeCould)
+TEST(PackageReader, ANoteHoldsItsTypesFieldsOnly)
 {
-    std::string database = test::collectionDatabase(
-        11, {basic}, {{1, basic.id, {"oui", "yes" + std::string(1 << 20, '\x1F')}}});
-    std::vector<Library> missing;
-    const auto libraries = PackageLibraries::load(LibraryLoader(), missing);
-    ASSERT_TRUE(libraries);
-    auto read = readCollection(libraries->sqlite, database);
-    ASSERT_TRUE(std::holds_alternative<Collection>(read));
-    const auto& fields = std::get<Collection>(read).notes.at(0).fields;
-    EXPECT_EQ(fields.size(), 256u);
-    EXPECT_EQ(fields[1], "yes");
+    // A megabyte of separators would be a million empty fields.
+    const ExchangeTable table = tableOf(test::collectionDatabase(
+        11, {basic},
+        {{1, basic.id, {"oui", "yes" + std::string(1 << 20, '\x1F')}}, {2, basic.id, {"non"}}}));
+    ASSERT_EQ(table.records.size(), 2u);
+    EXPECT_EQ(table.records[0].fields, (std::vector<std::string>{"oui", "yes"}));
+    EXPECT_EQ(table.records[1].fields, (std::vector<std::string>{"non", ""}));
 }
 
 TEST(PackageReader, ASliceTakesItemsInTheDecksOrder)
