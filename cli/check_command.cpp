@@ -38,6 +38,11 @@ int runCheckCommand(const std::vector<std::string>& arguments, const ToolContext
     }
     for (const Finding& finding : findings) {
         OutputLine line = tool.out.line();
+        // That one names its file itself.
+        if (finding.rule == Rule::Utf8Text) {
+            line << finding.text;
+            continue;
+        }
         line << finding.fileName;
         if (finding.lineNumber > 0) line << ':' << finding.lineNumber;
         line << ": " << utf8FromCp437(finding.text);

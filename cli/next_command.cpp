@@ -46,15 +46,15 @@ int runNextCommand(const std::vector<std::string>& arguments, const ToolContext&
     try {
         progress = readFolderProgress(tool.fileSystem, noMissedItems);
     } catch (const RunFailure&) {
-        tool.err.line() << "vek next: this folder cannot be read";
+        tool.err.line() << "vek: next: this folder cannot be read";
         return exitRefused;
     }
     if (progress.logUnreadable) {
-        tool.err.line() << "vek next: " << logUnreadableNote;
+        tool.err.line() << "vek: next: " << logUnreadableNote;
         return exitRefused;
     }
     const std::size_t bad = progress.badLines;
-    if (bad > 0) tool.err.line() << unreadLinesNote("vek next", bad);
+    if (bad > 0) tool.err.line() << unreadLinesNote("vek: next", bad);
 
     const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(tool.clock.now()));
     if (schedule.entries.empty()) {

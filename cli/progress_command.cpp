@@ -22,6 +22,11 @@ namespace vek {
 namespace {
 
 constexpr std::string_view usage = "usage: vek progress [UNIT]\n";
+constexpr std::string_view description =
+    "The figures of the progress screen, from the log of passes: a row a unit with\n"
+    "its passes, best and last scores, box and the day it is next due; with UNIT,\n"
+    "the chart of that unit's scores. Exit status: 0 done, 1 the log unreadable,\n"
+    "2 bad usage.\n";
 
 // A row of the screen as a line of text: its glyphs in UTF-8, no blanks at the end.
 std::string lineOf(std::string_view row)
@@ -80,16 +85,23 @@ int runProgressCommand(const std::vector<std::string>& arguments, const ToolCont
     FileSystem& fileSystem = tool.fileSystem;
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         out.text(usage);
+        out.text(description);
         return exitDone;
+    }
+    if (arguments.size() == 1 && arguments[0].starts_with('-') && arguments[0] != "-") {
+        err.line() << "vek: progress: unknown option '" << terminalSafe(arguments[0]) << "'";
+        err.text(usage);
+        return exitUsage;
     }
     if (arguments.size() > 1 ||
         (arguments.size() == 1 && (arguments[0].empty() || arguments[0].starts_with('-')))) {
+        err.line() << "vek: progress: it takes one unit number at most";
         err.text(usage);
         return exitUsage;
     }
     // As the drill's unit prompt takes it: 40 digits are out of range, not a unit.
     if (arguments.size() == 1 && !isUnitNumberText(arguments[0])) {
-        err.line() << "vek progress: " << terminalSafe(arguments[0])
+        err.line() << "vek: progress: " << terminalSafe(arguments[0])
                    << " is not a unit number (1 and up)";
         err.text(usage);
         return exitUsage;
@@ -102,12 +114,12 @@ int runProgressCommand(const std::vector<std::string>& arguments, const ToolCont
                                                       ? KeepMissedItems(noMissedItems)
                                                       : missedItemsOf(unitFileName(arguments[0])));
     } catch (const RunFailure&) {
-        err.line() << "vek progress: this folder cannot be read";
+        err.line() << "vek: progress: this folder cannot be read";
         return exitRefused;
     }
-    if (progress.logUnreadable) err.line() << "vek progress: " << logUnreadableNote;
+    if (progress.logUnreadable) err.line() << "vek: progress: " << logUnreadableNote;
     const std::size_t bad = progress.badLines;
-    if (bad > 0) err.line() << unreadLinesNote("vek progress", bad);
+    if (bad > 0) err.line() << unreadLinesNote("vek: progress", bad);
 
     const std::time_t moment = tool.clock.now();
     const std::string now = localTimeText(moment);
@@ -118,7 +130,7 @@ int runProgressCommand(const std::vector<std::string>& arguments, const ToolCont
     } else {
         const UnitProgress unit = unitNamed(progress, arguments[0]);
         if (!isKnownUnit(unit)) {
-            err.line() << "vek progress: " << unknownUnitNote(unit);
+            err.line() << "vek: progress: " << unknownUnitNote(unit);
             return exitRefused;
         }
         printOneUnit(progress, unit, titles, now, schedule, out);

@@ -9,6 +9,7 @@
 #include "cli/tool_context.hpp"
 #include "console/file_system.hpp"
 #include "console/full_path.hpp"
+#include "console/library_loader.hpp"
 #include "console/terminal_text.hpp"
 
 #include <array>
@@ -24,6 +25,19 @@ int runProgress(const std::vector<std::string>& arguments, const ToolContext& to
 {
     return runProgressCommand(arguments, tool);
 }
+
+struct LibraryUse {
+    Library library;
+    std::string_view use;
+};
+
+constexpr std::array<LibraryUse, 5> libraryUses = {{
+    {Library::Sound, "melodies"},
+    {Library::Zip, "packages, zip"},
+    {Library::Sqlite, "packages, SQLite"},
+    {Library::Zstd, "packages, zstd"},
+    {Library::Speech, "speech"},
+}};
 
 struct NamedCommand {
     std::string_view name;
@@ -67,12 +81,32 @@ int runNamed(const std::vector<std::string>& arguments, const ToolContext& tool)
         return exitUsage;
     }
     const std::string& first = arguments.front();
+    // "vek help import" is "vek import --help", as git and apt take it.
+    if (first == "help" && arguments.size() > 1) {
+        for (const NamedCommand& command : commands)
+            if (command.name == arguments[1]) return command.run({"--help"}, tool);
+        tool.err.line() << "vek: help: unknown command '" << arguments[1]
+                        << "'; vek --help lists the commands";
+        return exitUsage;
+    }
     if (first == "--help" || first == "-h" || first == "help") {
         tool.out.text(help);
         return exitDone;
     }
     if (first == "--version") {
         tool.out.line() << "vek-tool " << VEK_VERSION;
+        // What each optional library serves, and whether this machine has it.
+        for (const auto& [library, use] : libraryUses) {
+            OutputLine line = tool.out.line();
+            const std::string_view name = LibraryLoader::fileName(library);
+            line << "  " << use << ": ";
+            if (name.empty())
+                line << "not built in (" << LibraryLoader::debianPackage(library) << ")";
+            else if (tool.libraries.open(library))
+                line << name << ", found";
+            else
+                line << name << ", not installed (" << LibraryLoader::debianPackage(library) << ")";
+        }
         return exitDone;
     }
     for (const NamedCommand& command : commands)

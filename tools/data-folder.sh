@@ -64,11 +64,22 @@ use_utf8_locale() {
     export LC_ALL=C.UTF-8
 }
 
+# holds_drill_files: the current directory holds Vek.dat, a set<number>.FRN
+# or an FR<number>.DAT, in any letter case; a friends.dat is none of them.
+holds_drill_files() {
+    local name lower
+    while IFS= read -r name; do
+        lower=${name,,}
+        [[ $lower =~ ^(vek\.dat|set[0-9]+\.frn|fr[0-9]+\.dat)$ ]] && return 0
+    done < <(shopt -s nullglob nocaseglob; printf '%s\n' [V]ek.dat set*.FRN FR*.DAT)
+    return 1
+}
+
 # data_folder prints the folder the drill works in: the current directory when
-# it holds drill files of its own (Vek.dat, a set*.FRN or an FR*.DAT, in any
-# letter case); otherwise ${XDG_DATA_HOME:-~/.local/share}/vek.
+# it holds drill files of its own (holds_drill_files); otherwise
+# ${XDG_DATA_HOME:-~/.local/share}/vek.
 data_folder() {
-    if [ -n "$(shopt -s nullglob nocaseglob; printf '%s' [V]ek.dat set*.FRN FR*.DAT)" ]; then
+    if holds_drill_files; then
         pwd
         return 0
     fi

@@ -18,6 +18,7 @@ enum class Rule {
     TitleFields,       // a title list that does not read as 20 fields
     UnitWithoutTitle,  // a unit of the set whose place in the list is empty
     TitleWithoutUnit,  // a title whose unit file is missing
+    Utf8Text,          // a unit saved as UTF-8 by a text editor: its letters come out wrong
 };
 
 // What a rule found: where (line 0 is the file as a whole) and a short text

@@ -4,6 +4,7 @@
 #include "console/file_system.hpp"
 #include "console/name_lookup.hpp"
 #include "console/run_failure.hpp"
+#include "console/utf8_text.hpp"
 #include "material/file_names.hpp"
 #include "material/rules/title_rules.hpp"
 #include "material/rules/unit_rules.hpp"
@@ -75,6 +76,24 @@ std::vector<FolderFile> materialFiles(FileSystem& fileSystem)
     return files;
 }
 
+// A text editor saves é as two bytes that the code page shows as "├⌐": every
+// accented line would be wrong. Bytes that are all proper UTF-8, and some of
+// them more than ASCII, are that; a unit of code page 437 with an accent in it
+// almost never is.
+std::optional<Finding> utf8TextFinding(std::string_view fileName, const UnitReading& reading)
+{
+    std::string bytes;
+    for (const UnitItem& item : reading.items)
+        bytes += item.english + '\n' + item.french + '\n' + item.phonetic + '\n';
+    bytes += reading.bytesAfterItems;
+    const bool beyondAscii = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!beyondAscii || !isUtf8(bytes)) return std::nullopt;
+    return Finding{std::string(fileName), 0, Rule::Utf8Text,
+                   std::string(fileName) +
+                       " is UTF-8 text; units are code page 437; `vek import` it"};
+}
+
 void append(std::vector<Finding>& findings, const std::vector<Finding>& more)
 {
     findings.insert(findings.end(), more.begin(), more.end());
@@ -91,9 +110,14 @@ std::vector<Finding> checkFolder(FileSystem& fileSystem)
     for (const FolderFile& file : files) {
         if (!file.isUnit) continue;
         const UnitReading reading = readUnitFile(fileSystem, file.name);
+        if (file.number) unitNumbers.insert(*file.number);
+        // Its other findings would all come of the encoding.
+        if (const auto utf8 = utf8TextFinding(file.name, reading)) {
+            findings.push_back(*utf8);
+            continue;
+        }
         append(findings, checkUnit(file.name, reading));
         units.push_back({file.name, reading.items, reading.lineCount});
-        if (file.number) unitNumbers.insert(*file.number);
     }
     append(findings, checkSameFrench(units));
     for (const FolderFile& file : files) {

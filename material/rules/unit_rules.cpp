@@ -57,6 +57,8 @@ std::string_view ruleName(Rule rule)
         return "unit without title";
     case Rule::TitleWithoutUnit:
         return "title without unit";
+    case Rule::Utf8Text:
+        return "UTF-8 text";
     }
     return "rule";
 }

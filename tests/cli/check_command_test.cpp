@@ -16,6 +16,21 @@ TEST_F(CheckCommandTest, TheBundledFolderIsClean)
     EXPECT_EQ(err.str(), "");
 }
 
+// A unit a text editor saved as UTF-8 is named once, with what to do, and not
+// taken apart line by line; one of code page 437 with its accents is none.
+TEST_F(CheckCommandTest, AUnitSavedAsUtf8IsNamedWithWhatToDo)
+{
+    copyBundled("");  // clean, as the first test shows
+    std::string utf8;
+    for (int item = 1; item <= 20; ++item)
+        utf8 += "the summer\r\nl'\xC3\xA9t\xC3\xA9\r\nlay-tay\r\n";
+    workDir.writeFile("FR2.DAT", utf8);
+    EXPECT_EQ(run({"check"}), 1);
+    EXPECT_EQ(out.str(), "FR2.DAT is UTF-8 text; units are code page 437; `vek import` it\n"
+                         "1 problem found in " +
+                             folder() + "\n");
+}
+
 TEST_F(CheckCommandTest, ABrokenFolderGivesOneLineAFindingAndStatusOne)
 {
     copyBundled("FR1.DAT");

@@ -56,27 +56,37 @@ TEST_F(ExportCommandTest, RefusesWithoutWriting)
     const Case cases[] = {
         {{"export", "1", "taken.txt"},
          1,
-         folder() + "/taken.txt: the file exists; --yes replaces it\n"},
-        {{"export", "2", "out.txt"}, 1, "FR2.DAT in " + folder() + ": there is no such unit\n"},
+         "vek: " + folder() + "/taken.txt: the file exists; --yes replaces it\n"},
+        {{"export", "2", "out.txt"},
+         1,
+         "vek: FR2.DAT in " + folder() + ": there is no such unit\n"},
         {{"export", "9", "out.txt"},
          1,
-         "FR9.DAT in " + folder() + ": it is no unit file the drill can read\n"},
+         "vek: FR9.DAT in " + folder() + ": it is no unit file the drill can read\n"},
         {{"export", "set", "3", "out.txt"},
          1,
-         "set 3 in " + folder() + ": none of units 41 to 60 exists\n"},
-        {{"export", "1", "out/"}, 1, "out/: the name is not that of a file\n"},
+         "vek: set 3 in " + folder() + ": none of units 41 to 60 exists\n"},
+        {{"export", "1", "out/"}, 1, "vek: out/: the name is not that of a file\n"},
+        // A folder that is not there is said so, not taken for a full disk.
+        {{"export", "1", "lost/out.txt"},
+         1,
+         "vek: " + folder() + "/lost/out.txt: the folder " + folder() + "/lost does not exist\n"},
+        {{"export", "1", "taken.txt/out.txt"},
+         1,
+         "vek: " + folder() + "/taken.txt/out.txt: the folder " + folder() +
+             "/taken.txt is no folder\n"},
         {{"export", "set", "6", "out.txt"}, 2, "vek: export: a set is a number from 1 to 5\n"},
         {{"export", "1"}, 2, "vek: export: give the unit"},
         {{"export", "1", "out.txt", "--all"}, 2, "vek: export: unknown option '--all'\n"},
         // The drill's own names, whatever the letter case, even with --yes.
-        {{"export", "1", "FR77.DAT", "--yes"}, 1, "FR77.DAT: the drill uses names like this"},
-        {{"export", "1", "FR1.DAT", "-y"}, 1, "FR1.DAT: the drill uses names like this"},
-        {{"export", "1", "fr9.dat", "-y"}, 1, "fr9.dat: the drill uses names like this"},
-        {{"export", "1", "SET1.frn", "-y"}, 1, "SET1.frn: the drill uses names like this"},
-        {{"export", "1", "vek.DAT", "-y"}, 1, "vek.DAT: the drill uses names like this"},
-        {{"export", "1", "GO.DAT", "-y"}, 1, "GO.DAT: the drill uses names like this"},
-        {{"export", "1", "progress.tsv", "-y"}, 1, "progress.tsv: the drill uses names like"},
-        {{"export", "1", "./Coach.dat", "-y"}, 1, "./Coach.dat: the drill uses names like"},
+        {{"export", "1", "FR77.DAT", "--yes"}, 1, "vek: FR77.DAT: the drill uses names like this"},
+        {{"export", "1", "FR1.DAT", "-y"}, 1, "vek: FR1.DAT: the drill uses names like this"},
+        {{"export", "1", "fr9.dat", "-y"}, 1, "vek: fr9.dat: the drill uses names like this"},
+        {{"export", "1", "SET1.frn", "-y"}, 1, "vek: SET1.frn: the drill uses names like this"},
+        {{"export", "1", "vek.DAT", "-y"}, 1, "vek: vek.DAT: the drill uses names like this"},
+        {{"export", "1", "GO.DAT", "-y"}, 1, "vek: GO.DAT: the drill uses names like this"},
+        {{"export", "1", "progress.tsv", "-y"}, 1, "vek: progress.tsv: the drill uses names like"},
+        {{"export", "1", "./Coach.dat", "-y"}, 1, "vek: ./Coach.dat: the drill uses names like"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[1] + " " + c.arguments.back());
@@ -106,6 +116,20 @@ TEST_F(ExportCommandTest, TheFileGoesWhereThePathPointsFromTheCallersFolder)
     EXPECT_EQ(runFrom(caller, {"export", "1", "FR1.DAT", "--yes"}), 1);
 }
 
+// "-" is standard output: the lines alone, nothing written in any folder.
+TEST_F(ExportCommandTest, ADashWritesToStandardOutput)
+{
+    workDir.writeFile("FR7.DAT", "the summer\r\nl'\x82t\x82\r\nlay-tay\r\n\x1B\r\nesc\r\n\r\n");
+    const auto before = names();
+    EXPECT_EQ(run({"export", "7", "-"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "l'\xC3\xA9t\xC3\xA9\tlay-tay\tthe summer\nesc\t\t\xE2\x86\x90\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(run({"export", "8", "-"}), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_TRUE(err.str().starts_with("vek: FR8.DAT in ")) << err.str();
+}
+
 // A failed save keeps the old file byte for byte and says so, leaves no new
 // one where there was none, and never promises an old file that was not there.
 TEST_F(ExportCommandTest, AFailedSaveSaysTheOldFileIsKeptOnlyWhenThereIsOne)
@@ -122,7 +146,7 @@ TEST_F(ExportCommandTest, AFailedSaveSaysTheOldFileIsKeptOnlyWhenThereIsOne)
             err.str({});
             EXPECT_EQ(runTool({"export", "1", name, "--yes"}, faulty, clock, quiet, err), 1);
             const std::string expected =
-                folder() + "/" + name +
+                "vek: " + folder() + "/" + name +
                 ": could not be written (a full or write-protected "
                 "disk, or a read-only file)" +
                 (name == "old.txt" ? "; the old file is as it was\n" : "\n");

@@ -83,7 +83,8 @@ TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
     EXPECT_EQ(run({"next"}), 0);
     const std::string tomorrow = dateText(localDateOf(test::fixedNoon) + std::chrono::days(1));
     EXPECT_EQ(out.str(), "Nothing is due today. Next: FR4.DAT on " + tomorrow + ".\n");
-    EXPECT_EQ(err.str(), "vek next: 2 lines of progress.tsv could not be read and were left out\n");
+    EXPECT_EQ(err.str(),
+              "vek: next: 2 lines of progress.tsv could not be read and were left out\n");
 
     std::filesystem::remove(workDir.path() / "FR4.DAT");
     EXPECT_EQ(run({"next"}), 0);
@@ -94,7 +95,7 @@ TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
     workDir.writeFile("FR4.DAT", "");
     EXPECT_EQ(run({"next"}), 1);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), "vek next: the log of passes progress.tsv cannot be read\n");
+    EXPECT_EQ(err.str(), "vek: next: the log of passes progress.tsv cannot be read\n");
 
     for (const std::vector<std::string>& wrong :
          {std::vector<std::string>{"next", "7"}, {"next", "--all", "--all"}, {"next", "-a"}}) {

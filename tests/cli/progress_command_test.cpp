@@ -137,7 +137,7 @@ TEST_F(ProgressCommandTest, TellsWhatItCouldNotRead)
                                        "cut");
     const CommandRun damaged = runProgress({});
     EXPECT_EQ(damaged.status, 0);
-    EXPECT_EQ(damaged.err, "vek progress: 3 lines of progress.tsv could not be read and were "
+    EXPECT_EQ(damaged.err, "vek: progress: 3 lines of progress.tsv could not be read and were "
                            "left out\n");
     EXPECT_NE(damaged.out.find("    3                             0     "), std::string::npos)
         << damaged.out;
@@ -152,16 +152,16 @@ TEST_F(ProgressCommandTest, TellsWhatItCouldNotRead)
     const std::string usage = "usage: vek progress [UNIT]\n";
     const std::string fortyDigits(40, '9');
     const Case cases[] = {
-        {{"1", "2"}, 2, usage},
-        {{"-x"}, 2, usage},
-        {{""}, 2, usage},
-        {{"abc"}, 2, "vek progress: abc is not a unit number (1 and up)\n" + usage},
-        {{"0"}, 2, "vek progress: 0 is not a unit number (1 and up)\n" + usage},
-        {{"1e39"}, 2, "vek progress: 1e39 is not a unit number (1 and up)\n" + usage},
+        {{"1", "2"}, 2, "vek: progress: it takes one unit number at most\n" + usage},
+        {{"-x"}, 2, "vek: progress: unknown option '-x'\n" + usage},
+        {{""}, 2, "vek: progress: it takes one unit number at most\n" + usage},
+        {{"abc"}, 2, "vek: progress: abc is not a unit number (1 and up)\n" + usage},
+        {{"0"}, 2, "vek: progress: 0 is not a unit number (1 and up)\n" + usage},
+        {{"1e39"}, 2, "vek: progress: 1e39 is not a unit number (1 and up)\n" + usage},
         {{fortyDigits},
          2,
-         "vek progress: " + fortyDigits + " is not a unit number (1 and up)\n" + usage},
-        {{"55"}, 1, "vek progress: no unit file FR55.DAT here and no pass of it in the log\n"},
+         "vek: progress: " + fortyDigits + " is not a unit number (1 and up)\n" + usage},
+        {{"55"}, 1, "vek: progress: no unit file FR55.DAT here and no pass of it in the log\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
@@ -177,7 +177,7 @@ TEST_F(ProgressCommandTest, TellsWhatItCouldNotRead)
     std::filesystem::create_directory(workDir.path() / passLogName);
     const CommandRun unreadable = runProgress({});
     EXPECT_EQ(unreadable.status, 1);
-    EXPECT_EQ(unreadable.err, "vek progress: the log of passes progress.tsv cannot be read\n");
+    EXPECT_EQ(unreadable.err, "vek: progress: the log of passes progress.tsv cannot be read\n");
     EXPECT_NE(unreadable.out.find("    2 Food "), std::string::npos);
 }
 

@@ -35,7 +35,7 @@ TEST_F(ToolOutputTest, NoCommandPassesAControlOn)
               "vek: list.txt:2: U+009B cannot be written in a unit file (\"<U+009B>\")\n");
     EXPECT_EQ(run({"progress", "1\x1B[2J"}), 1);
     EXPECT_EQ(err.str(),
-              "vek progress: no unit file FR1^[[2J.DAT here and no pass of it in the log\n");
+              "vek: progress: no unit file FR1^[[2J.DAT here and no pass of it in the log\n");
     EXPECT_EQ(run({"\x1B]0;owned\a"}), 2);
     EXPECT_TRUE(err.str().starts_with("vek: unknown command '^[]0;owned^G'")) << err.str();
 }

@@ -30,7 +30,12 @@ TEST_F(ToolTest, CommandLineWords)
         {{"import", "words.txt", "-h"}, 0, Stream::Out, "usage: vek import FILE FIRST-UNIT"},
         {{"export", "--help"}, 0, Stream::Out, "usage: vek export UNIT FILE"},
         {{"check", "--help"}, 0, Stream::Out, "usage: vek check"},
-        {{"progress", "--help"}, 0, Stream::Out, "usage: vek progress"},
+        {{"progress", "--help"},
+         0,
+         Stream::Out,
+         "usage: vek progress [UNIT]\nThe figures of the progress screen"},
+        {{"help", "import"}, 0, Stream::Out, "usage: vek import FILE FIRST-UNIT"},
+        {{"help", "foo"}, 2, Stream::Err, "vek: help: unknown command 'foo'"},
         {{"foo"}, 2, Stream::Err, "vek: unknown command 'foo'"},
         {{"drill"}, 2, Stream::Err, "vek: unknown command 'drill'"},
         {{"--yes"}, 2, Stream::Err, "vek: unknown option '--yes'"},
@@ -94,6 +99,24 @@ TEST_F(ToolTest, CommandLineWords)
         }
     }
     EXPECT_EQ(unitLines("FR21.DAT")[1], "le mot");
+}
+
+// The version names every optional library and whether it is here.
+TEST_F(ToolTest, TheVersionSaysWhichLibrariesAreFound)
+{
+    libraries = LibraryLoader::without({Library::Zip});
+    EXPECT_EQ(run({"--version"}), 0);
+    const std::string version = out.str();
+    EXPECT_TRUE(version.starts_with("vek-tool ")) << version;
+    if (!LibraryLoader::fileName(Library::Zip).empty()) {
+        EXPECT_NE(
+            version.find("  packages, zip: " + std::string(LibraryLoader::fileName(Library::Zip)) +
+                         ", not installed (" + LibraryLoader::debianPackage(Library::Zip) + ")\n"),
+            std::string::npos)
+            << version;
+    }
+    for (const char* use : {"melodies: ", "packages, SQLite: ", "packages, zstd: ", "speech: "})
+        EXPECT_NE(version.find(use), std::string::npos) << use;
 }
 
 // A stream that takes nothing, as stdout on a full disk.

@@ -535,6 +535,25 @@ TEST(SourceStartCommand, AnswersAndRefusesBeforeBuilding)
               "vek: VEK needs a terminal: standard input and output must both be one.\n");
     EXPECT_TRUE(namesIn(home.path()).empty());
     EXPECT_TRUE(namesIn(workDir.path()).empty());
+
+    // Only the drill's own names make the current folder the data folder,
+    // in any letter case: a friends.dat is no FR<number>.DAT.
+    struct Case {
+        std::string_view file;
+        bool dataFolder;
+    };
+    for (const Case c : {Case{"friends.dat", false}, Case{"settings.frn", false},
+                         Case{"fr21.dat", true}, Case{"SET2.frn", true}, Case{"vek.DAT", true}}) {
+        SCOPED_TRACE(c.file);
+        const TempDir here;
+        std::ofstream(here.path() / c.file) << "x";
+        Launch inHere = launch;
+        inHere.workDir = here.path();
+        const CommandResult said = runCommand(inHere, {"--help"});
+        const fs::path expected = c.dataFolder ? here.path() : home.path() / ".local/share/vek";
+        EXPECT_NE(said.output.find("data folder: " + expected.string() + "\n"), std::string::npos)
+            << said.output;
+    }
 }
 
 }  // namespace vek::realterm
