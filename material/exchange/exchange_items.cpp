@@ -50,6 +50,21 @@ std::string_view fieldAt(const ExchangeRecord& record, const ColumnOrder& order,
     return {};
 }
 
+// A side made of a picture alone: the column it is read from held one and
+// nothing else, so there is nothing to ask or to type.
+bool pictureSide(const ExchangeRecord& record, const ColumnOrder& order)
+{
+    for (const ColumnRole role : {ColumnRole::French, ColumnRole::English}) {
+        const auto column = std::find(order.begin(), order.end(), role);
+        if (column == order.end()) continue;
+        const auto index = static_cast<std::size_t>(column - order.begin());
+        if (std::find(record.onlyPicture.begin(), record.onlyPicture.end(), index) !=
+            record.onlyPicture.end())
+            return true;
+    }
+    return false;
+}
+
 std::string separatorName(std::string_view separator)
 {
     if (separator == "\t") return "a tab";
@@ -103,6 +118,10 @@ std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
             byLineCount ? lineColumnOrder(table, record.fields.size()) : given;
         if (byLineCount && !skipping) {
             if (auto problem = layoutProblem(table, record, order)) return *problem;
+        }
+        if (!record.onlyPicture.empty() && pictureSide(record, order)) {
+            ++reading.onlyPicture;
+            continue;
         }
         std::string english(fieldAt(record, order, ColumnRole::English));
         const std::string_view note = fieldAt(record, order, ColumnRole::Note);

@@ -42,6 +42,7 @@ struct ItemReading {
     std::optional<ExchangeProblem> firstSkipped;
     std::size_t pastColumns = 0;  // items with fields beyond the order, left out of them
     int firstPastColumns = 0;
+    std::size_t onlyPicture = 0;  // a package's notes with a side that is only a picture, left out
 };
 std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
                                                      const ColumnOrder& order, bool skipping);

@@ -1,6 +1,7 @@
 #include "material/exchange/import_items.hpp"
 
 #include "console/ascii.hpp"
+#include "console/utf8_text.hpp"
 #include "material/counted_text.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/ipa_respelling.hpp"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace vek {
 
@@ -24,9 +26,25 @@ std::optional<std::size_t> countFrom(std::string_view digits)
     return number;
 }
 
+// A package's field named for the pronunciation holds IPA even where a
+// value shows no sign only IPA has ("kafe", "vu").
+bool namesIpa(std::string_view name)
+{
+    std::string lower;
+    for (const char c : name)
+        if (c != ' ') lower += lowerAscii(c);
+    return lower == "ipa" || lower.starts_with("ipa(") ||
+           lower.find("pronunciation") != std::string::npos ||
+           lower.find("prononciation") != std::string::npos;
+}
+
 std::size_t respellIpa(ExchangeTable& table, const ColumnOrder& given)
 {
     const bool byLineCount = readsByLineCount(table, given);
+    std::vector<bool> namedIpa(table.columnNames.size(), false);
+    if (table.package)
+        for (std::size_t c = 0; c < table.columnNames.size(); ++c)
+            namedIpa[c] = namesIpa(table.columnNames[c]);
     std::size_t respelled = 0;
     for (ExchangeRecord& record : table.records) {
         const ColumnOrder order =
@@ -35,7 +53,8 @@ std::size_t respellIpa(ExchangeTable& table, const ColumnOrder& given)
              ++column) {
             if (order[column] != ColumnRole::Phonetic) continue;
             std::string& field = record.fields[column];
-            if (!looksLikeIpa(field)) continue;
+            const bool ipaColumn = column < namedIpa.size() && namedIpa[column];
+            if (field.empty() || (!ipaColumn && !looksLikeIpa(field))) continue;
             if (auto spelled = respelledIpa(field)) {
                 field = std::move(*spelled);
                 ++respelled;
@@ -86,7 +105,9 @@ std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
     result.firstSkipped = std::move(read.firstSkipped);
     result.pastColumns = read.pastColumns;
     result.firstPastColumns = read.firstPastColumns;
+    result.onlyPicture = read.onlyPicture;
     result.items = std::move(read.items);
+    if (result.items.empty()) return ExchangeProblem{0, noItemsReason(table, &result)};
     if (choices.slice) {
         const ItemSlice slice = *choices.slice;
         if (slice.last > result.items.size())
@@ -100,6 +121,37 @@ std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
         result.slice = slice;
     }
     return result;
+}
+
+std::string noItemsReason(const ExchangeTable& table, const ImportItems* items)
+{
+    std::vector<std::pair<std::size_t, std::string>> reasons;
+    if (table.package) {
+        const PackageReading& reading = *table.package;
+        reasons = {{reading.cloze, "as cloze deletions"},
+                   {reading.empty, "as empty"},
+                   {reading.notUtf8, "holding bytes that are not UTF-8 text"},
+                   {reading.nulByte, "holding a NUL byte"},
+                   {reading.tooLong, "holding a field of more than 16 MB"}};
+    }
+    if (items) {
+        reasons.emplace_back(items->onlyPicture, "with a side that is only a picture");
+        std::string cannot = "holding characters a unit cannot hold";
+        if (items->firstSkipped && items->firstSkipped->character != 0)
+            cannot += " (" + characterCode(items->firstSkipped->character) + ")";
+        else if (items->firstSkipped)
+            cannot = "that cannot be written in a unit (" + items->firstSkipped->message + ")";
+        reasons.emplace_back(items->skipped, cannot);
+    }
+    std::string text = "the file holds no items";
+    bool first = true;
+    for (const auto& [count, why] : reasons) {
+        if (count == 0) continue;
+        text += first ? ": " + counted(count, "note") + " skipped " + why
+                      : ", " + std::to_string(count) + " " + why;
+        first = false;
+    }
+    return text;
 }
 
 std::vector<std::string> importNotes(const ExchangeTable& table, const ImportItems& items)
@@ -117,6 +169,8 @@ std::vector<std::string> importNotes(const ExchangeTable& table, const ImportIte
         notes.push_back(counted(items.pastColumns, "item") +
                         " hold fields past the columns read, left out (the first at line " +
                         std::to_string(items.firstPastColumns) + ")");
+    if (items.onlyPicture > 0)
+        notes.push_back(counted(items.onlyPicture, "note") + " skipped: only a picture");
     if (items.respelled > 0)
         notes.push_back(counted(items.respelled, "phonetic line") +
                         " respelled from IPA in the guide's letters");

@@ -46,6 +46,7 @@ struct ImportItems {
     ColumnRoles roles;            // which field became what
     std::size_t pastColumns = 0;  // items with fields the order does not read
     int firstPastColumns = 0;
+    std::size_t onlyPicture = 0;  // notes with a side that is only a picture, left out
 };
 
 // The items of a table as the learner chose: IPA in the phonetic column
@@ -55,6 +56,11 @@ struct ImportItems {
 // tell, with a preview of them.
 std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
                                                        const ImportChoices& choices);
+
+// Why a file gives no items: "the file holds no items: 10 notes skipped as
+// cloze deletions, 2 holding characters a unit cannot hold (U+0259)". The
+// items are those read, when the reading got that far.
+std::string noItemsReason(const ExchangeTable& table, const ImportItems* items = nullptr);
 
 // The lines the summary adds for a package, the IPA respelled, the notes
 // skipped and the slice.

@@ -51,7 +51,8 @@ TEST_F(PackageImportTest, APackageWithIpaBecomesUnitsInTheDecksOrder)
 
     // Named, the cloze type leaves nothing to import, and says why.
     EXPECT_EQ(run({"import", "french.apkg", "30", "--notetype", "Cloze"}), 1);
-    EXPECT_EQ(err.str(), "vek: french.apkg: the file holds no items\n");
+    EXPECT_EQ(err.str(),
+              "vek: french.apkg: the file holds no items: 1 note skipped as cloze deletions\n");
 }
 
 TEST_F(PackageImportTest, ADamagedOrRefusedPackageGetsOneLineAndWritesNothing)
