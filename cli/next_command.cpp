@@ -42,9 +42,10 @@ int runNextCommand(const std::vector<std::string>& arguments, const ToolContext&
         return exitUsage;
     }
 
+    const CalendarDate today = localDateOf(tool.clock.now());
     FolderProgress progress;
     try {
-        progress = readFolderProgress(tool.fileSystem, noMissedItems);
+        progress = readFolderProgress(tool.fileSystem, today, {}, MissedWords::Left);
     } catch (const RunFailure&) {
         tool.err.line() << "vek: next: this folder cannot be read";
         return exitRefused;
@@ -56,24 +57,28 @@ int runNextCommand(const std::vector<std::string>& arguments, const ToolContext&
     const std::size_t bad = progress.badLines;
     if (bad > 0) tool.err.line() << unreadLinesNote("vek: next", bad);
 
-    const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(tool.clock.now()));
+    const UnitSchedule schedule = scheduleOf(progress.units, today);
+    UnitTitles titles(tool.fileSystem);
+    const auto lineOf = [&](const ScheduleEntry& entry) {
+        return utf8FromCp437(nextLine(entry, today, titles.of(entry.unitText)));
+    };
     if (schedule.entries.empty()) {
         tool.out.line() << "No unit files in " << tool.dataFolder << '.';
         return exitDone;
     }
     if (all) {
         for (const ScheduleEntry& entry : schedule.entries)
-            tool.out.line() << utf8FromCp437(nextLine(entry, schedule.today));
+            tool.out.line() << lineOf(entry);
         return exitDone;
     }
     for (const std::size_t i : schedule.dueToday)
-        tool.out.line() << utf8FromCp437(nextLine(schedule.entries[i], schedule.today));
+        tool.out.line() << lineOf(schedule.entries[i]);
     if (schedule.dueToday.empty()) {
         OutputLine line = tool.out.line();
         line << "Nothing is due today.";
         if (const ScheduleEntry* next = soonest(schedule))
-            line << " Next: " << utf8FromCp437(next->unitFile) << " on "
-                 << dateText(*next->place.next) << '.';
+            line << " Next: " << utf8FromCp437(next->unitText) << " on "
+                 << shortDateText(*next->place.next) << '.';
     }
     return exitDone;
 }

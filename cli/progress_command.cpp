@@ -47,7 +47,7 @@ void printAllUnits(const std::vector<UnitProgress>& units, UnitTitles& titles, s
             out.line() << lineOf(row);
 }
 
-void printOneUnit(const FolderProgress& progress, const UnitProgress& unit, UnitTitles& titles,
+void printOneUnit(const UnitProgress& unit, UnitTitles& titles,
                   std::string_view now, const UnitSchedule& schedule, const OutputStream& out)
 {
     out.line() << lineOf("Unit " + unit.unitText + "   " + titles.of(unit.unitText));
@@ -65,10 +65,10 @@ void printOneUnit(const FolderProgress& progress, const UnitProgress& unit, Unit
     for (const PassDirection direction : drilled) {
         out.line();
         if (drilled.size() > 1) out.line() << lineOf(directionName(direction));
-        for (const std::string& row : scoreChart(unit.in(direction).scores))
+        for (const std::string& row : scoreChart(unit.in(direction).scores()))
             out.line() << lineOf(row);
     }
-    const auto missed = mostMissed(progress.passes, unit.unitFile);
+    const auto& missed = unit.missed;
     if (missed.empty()) return;
     out.line();
     out.line() << lineOf(missedHeading());
@@ -107,12 +107,11 @@ int runProgressCommand(const std::vector<std::string>& arguments, const ToolCont
         return exitUsage;
     }
 
+    const std::time_t moment = tool.clock.now();
+    const CalendarDate today = localDateOf(moment);
     FolderProgress progress;
     try {
-        // Only one unit's page lists the words missed.
-        progress = readFolderProgress(fileSystem, arguments.empty()
-                                                      ? KeepMissedItems(noMissedItems)
-                                                      : missedItemsOf(unitFileName(arguments[0])));
+        progress = readFolderProgress(fileSystem, today);
     } catch (const RunFailure&) {
         err.line() << "vek: progress: this folder cannot be read";
         return exitRefused;
@@ -121,9 +120,8 @@ int runProgressCommand(const std::vector<std::string>& arguments, const ToolCont
     const std::size_t bad = progress.badLines;
     if (bad > 0) err.line() << unreadLinesNote("vek: progress", bad);
 
-    const std::time_t moment = tool.clock.now();
     const std::string now = localTimeText(moment);
-    const UnitSchedule schedule = scheduleOf(progress.units, localDateOf(moment));
+    const UnitSchedule schedule = scheduleOf(progress.units, today, progress.logUnreadable);
     UnitTitles titles(fileSystem);
     if (arguments.empty()) {
         printAllUnits(progress.units, titles, now, schedule, out);
@@ -133,7 +131,7 @@ int runProgressCommand(const std::vector<std::string>& arguments, const ToolCont
             err.line() << "vek: progress: " << unknownUnitNote(unit);
             return exitRefused;
         }
-        printOneUnit(progress, unit, titles, now, schedule, out);
+        printOneUnit(unit, titles, now, schedule, out);
     }
     return progress.logUnreadable ? exitRefused : exitDone;
 }

@@ -81,14 +81,14 @@ bool appendToLog(FileSystem& fileSystem, std::string_view name, std::string_view
     return fileSystem.sync(log.get()) == 0;
 }
 
-std::optional<std::string> readLog(FileSystem& fileSystem, std::string_view name,
-                                   std::size_t maxBytes)
+bool readLogInPieces(FileSystem& fileSystem, std::string_view name,
+                     const std::function<void(std::string_view)>& take)
 {
     const auto found = findName(fileSystem, name);
-    if (!found) return std::nullopt;
+    if (!found) return false;
     const auto opened = fileSystem.openForReading(*found);
     if (opened.failed()) {
-        if (opened.error == ENOENT) return std::nullopt;
+        if (opened.error == ENOENT) return false;
         throw RunFailure(FailureKind::Other);
     }
     const OpenDescriptor log(fileSystem, opened.value);
@@ -98,15 +98,23 @@ std::optional<std::string> readLog(FileSystem& fileSystem, std::string_view name
         fileSystem.makeBlocking(log.get()) != 0)
         throw RunFailure(FailureKind::Other);
 
-    std::string bytes;
     std::vector<char> buffer(readChunk);
-    while (bytes.size() < maxBytes) {
-        const std::size_t wanted = std::min(buffer.size(), maxBytes - bytes.size());
-        const auto got = fileSystem.read(log.get(), std::span(buffer).first(wanted));
+    for (;;) {
+        const auto got = fileSystem.read(log.get(), buffer);
         if (got.failed()) throw RunFailure(FailureKind::Other);
-        if (got.value == 0) break;
-        bytes.append(buffer.data(), got.value);
+        if (got.value == 0) return true;
+        take(std::string_view(buffer.data(), got.value));
     }
+}
+
+std::optional<std::string> readLog(FileSystem& fileSystem, std::string_view name,
+                                   std::size_t maxBytes)
+{
+    std::string bytes;
+    const bool found = readLogInPieces(fileSystem, name, [&](std::string_view piece) {
+        bytes.append(piece.substr(0, maxBytes - std::min(maxBytes, bytes.size())));
+    });
+    if (!found) return std::nullopt;
     return bytes;
 }
 

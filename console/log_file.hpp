@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ class FileSystem;
 // written (read-only disk, full disk, not a file) gives false.
 bool appendToLog(FileSystem& fileSystem, std::string_view name, std::string_view record,
                  std::string_view headerWhenNew);
+
+// A log's bytes piece by piece, however long it is; false when there is no
+// such file. A log that is no file or cannot be read throws RunFailure (Other).
+bool readLogInPieces(FileSystem& fileSystem, std::string_view name,
+                     const std::function<void(std::string_view)>& take);
 
 // A log's bytes, at most maxBytes of them; nothing when there is no such file.
 // A log that is no file or cannot be read throws RunFailure (Other).

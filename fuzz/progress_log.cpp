@@ -50,9 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const PassRecord& pass : reading.passes) {
         require(pass.score >= 0 && pass.score <= 20, "a score is 0 to 20");
         require(pass.missed.size() <= 20, "a pass misses at most 20 items");
-        rows += std::max<std::size_t>(pass.missed.size(), 1);
+        rows += pass.missed.size();
     }
-    require(rows + reading.badLines + skippedCount(bytes) == lineCount(bytes),
+    require(rows <= reading.rows, "every missed item is a row read");
+    require(reading.rows + reading.badLines + skippedCount(bytes) == lineCount(bytes),
             "every line is a header, an empty line, a row of a pass or a bad line");
 
     // Read without the missed items, every line is judged as before.
@@ -64,6 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         without.missed.clear();
         require(lean.passes[i] == without, "a lean pass is the pass without its missed items");
     }
+
+    // Read as a file streams in, in pieces cut anywhere, it reads the same.
+    PassLogReading streamed;
+    PassLogReader reader([&](PassRecord& pass) { streamed.passes.push_back(std::move(pass)); });
+    const std::size_t cut = size == 0 ? 0 : data[0] % 7 + 1;
+    for (std::size_t at = 0; at < bytes.size(); at += cut)
+        reader.read(bytes.substr(at, cut));
+    require(reader.finish() == reading.badLines, "pieces skip the same lines");
+    require(streamed.passes == reading.passes, "pieces give the same passes");
 
     std::string written = passLogHeader();
     for (const PassRecord& pass : reading.passes)

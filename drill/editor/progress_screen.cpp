@@ -137,14 +137,14 @@ void drawCharts(Console& console, const UnitProgress& unit)
     if (drilled.size() < 2) {
         drawChart(
             console,
-            scoreChart(drilled.empty() ? std::vector<int>{} : unit.in(drilled.front()).scores),
+            scoreChart(drilled.empty() ? std::vector<int>{} : unit.in(drilled.front()).scores()),
             unitColumn);
         return;
     }
     // Both directions, apart: the last ten passes of each.
     const int columns[] = {unitColumn, secondChartColumn};
     for (std::size_t i = 0; i < drilled.size(); ++i) {
-        drawChart(console, scoreChart(unit.in(drilled[i]).scores, halfChartBars), columns[i]);
+        drawChart(console, scoreChart(unit.in(drilled[i]).scores(), halfChartBars), columns[i]);
         console.locate(chartNameRow, columns[i] + static_cast<int>(chartFirstBarColumn));
         console.printText(directionName(drilled[i]));
     }
@@ -152,10 +152,7 @@ void drawCharts(Console& console, const UnitProgress& unit)
 
 void drawMissed(Console& console, const UnitProgress& unit)
 {
-    // The log again, this time with every word this unit missed.
-    const auto missed =
-        mostMissed(readFolderProgress(console.fileSystem(), missedItemsOf(unit.unitFile)).passes,
-                   unit.unitFile);
+    const auto& missed = unit.missed;
     console.locate(missedHeadingRow, unitColumn);
     if (missed.empty()) {
         if (unit.passes() > 0) console.printText(noMisses);
@@ -206,9 +203,9 @@ void runProgressScreen(Console& console, DrillState& state)
     const CalendarDate today = localDateOf(moment);
     // A long log holds many missed words: the list keeps those a review looks at.
     const FolderProgress progress =
-        readFolderProgress(console.fileSystem(), missedItemsForReview(today));
+        readFolderProgress(console.fileSystem(), today, missedItemsForReview(today));
     const std::string now = localTimeText(moment);
-    const UnitSchedule schedule = scheduleOf(progress.units, today);
+    const UnitSchedule schedule = scheduleOf(progress.units, today, progress.logUnreadable);
     UnitTitles titles(console.fileSystem());
     const auto pages = listPages(progress, titles, now, schedule);
     bool nothingMissed = false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace vek {
@@ -60,21 +61,34 @@ class Cp437Lookup {
     // Nothing for bytes that are no UTF-8, or a character code page 437 has not got.
     std::optional<std::string> cp437FromUtf8(std::string_view utf8) const
     {
-        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= ' ' && c < 127; }))
-            return std::string(utf8);
         std::string text;
-        text.reserve(utf8.size());
-        if (!convert(utf8, [&](char byte) { text += byte; })) return std::nullopt;
+        if (!cp437Into(utf8, text)) return std::nullopt;
         return text;
+    }
+
+    // The same into a text kept from row to row, so that its room is reused.
+    bool cp437Into(std::string_view utf8, std::string& text) const
+    {
+        if (isPlainAscii(utf8)) {
+            text.assign(utf8);
+            return true;
+        }
+        text.clear();
+        return convert(utf8, [&](char byte) { text += byte; });
     }
 
     // The same test, for a text that is not kept.
     bool isCp437Text(std::string_view utf8) const
     {
-        return convert(utf8, [](char) {});
+        return isPlainAscii(utf8) || convert(utf8, [](char) {});
     }
 
   private:
+    static bool isPlainAscii(std::string_view text)
+    {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c < 127; });
+    }
+
     template <class Sink>
     bool convert(std::string_view utf8, Sink&& sink) const
     {
@@ -140,128 +154,206 @@ std::optional<int> countFrom(std::string_view text)
 
 constexpr std::size_t fieldCount = columns.size();
 
-// The fields of a line, when it has as many as the header.
+constexpr std::size_t itemFieldCount = 4;  // item, french, expected, typed
+
+// The fields of a line, when it has that many. One pass over the line: fields
+// are short, and a log holds millions of them.
+template <std::size_t fieldCount>
 std::optional<std::array<std::string_view, fieldCount>> fieldsOf(std::string_view line)
 {
     std::array<std::string_view, fieldCount> fields;
-    for (std::size_t i = 0; i < fieldCount; ++i) {
-        const std::size_t tab = line.find('\t');
-        fields[i] = line.substr(0, tab);
-        if (tab == std::string_view::npos) {
-            if (i + 1 != fieldCount) return std::nullopt;
-            return fields;
-        }
-        line.remove_prefix(tab + 1);
+    std::size_t field = 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] != '\t') continue;
+        if (field + 1 == fieldCount) return std::nullopt;
+        fields[field++] = line.substr(start, at - start);
+        start = at + 1;
     }
-    return std::nullopt;
+    if (field + 1 != fieldCount) return std::nullopt;
+    fields[field] = line.substr(start);
+    return fields;
 }
 
-// One row of the log, read but not yet known to belong to a whole pass.
-struct Row {
+// The first five fields of a row: those of its pass.
+struct RowHead {
     std::string_view time;
-    std::string unitFile;
+    std::string_view unitFile;  // UTF-8, as the log holds it
     PassDirection direction = PassDirection::EnglishToFrench;
     int score = 0;
     int missedCount = 0;
-    int itemNumber = 0;              // 0 in the row of a pass that missed nothing
-    std::optional<MissedItem> item;  // when its pass keeps its missed items
 };
 
-std::optional<Row> rowFrom(std::string_view line, const Cp437Lookup& lookup,
-                           const KeepMissedItems& keepMissed)
+std::optional<RowHead> headOf(const std::array<std::string_view, fieldCount>& field,
+                              const Cp437Lookup& lookup)
 {
-    const auto fields = fieldsOf(line);
-    if (!fields) return std::nullopt;
-    const auto& field = *fields;
-    Row row;
+    RowHead head;
     if (!isLocalTime(field[0])) return std::nullopt;
-    row.time = field[0];
-    auto unit = lookup.cp437FromUtf8(field[1]);
-    if (!unit || unit->empty()) return std::nullopt;
-    row.unitFile = std::move(*unit);
+    head.time = field[0];
+    if (field[1].empty() || !lookup.isCp437Text(field[1])) return std::nullopt;
+    head.unitFile = field[1];
     if (field[2] == englishToFrench)
-        row.direction = PassDirection::EnglishToFrench;
+        head.direction = PassDirection::EnglishToFrench;
     else if (field[2] == frenchToEnglish)
-        row.direction = PassDirection::FrenchToEnglish;
+        head.direction = PassDirection::FrenchToEnglish;
     else if (field[2] == dictation)
-        row.direction = PassDirection::Dictation;
+        head.direction = PassDirection::Dictation;
     else
         return std::nullopt;
     const auto score = countFrom(field[3]);
     const auto missed = countFrom(field[4]);
     if (!score || !missed) return std::nullopt;
-    row.score = *score;
-    row.missedCount = *missed;
-    if (row.missedCount == 0) {
-        // The one row of a pass that missed nothing.
-        for (std::size_t i = 5; i < fieldCount; ++i)
-            if (!field[i].empty()) return std::nullopt;
-        return row;
-    }
-    const auto itemNumber = countFrom(field[5]);
-    if (!itemNumber || *itemNumber == 0) return std::nullopt;
-    row.itemNumber = *itemNumber;
-    const PassRecord pass{std::string(row.time), row.unitFile, row.direction, row.score, {}};
-    if (keepMissed && !keepMissed(pass)) {
-        for (std::size_t i = 6; i < fieldCount; ++i)
-            if (!lookup.isCp437Text(field[i])) return std::nullopt;
-        return row;
-    }
-    auto french = lookup.cp437FromUtf8(field[6]);
-    auto expected = lookup.cp437FromUtf8(field[7]);
-    auto typed = lookup.cp437FromUtf8(field[8]);
-    if (!french || !expected || !typed) return std::nullopt;
-    row.item = MissedItem{*itemNumber, std::move(*french), std::move(*expected), std::move(*typed)};
-    return row;
+    head.score = *score;
+    head.missedCount = *missed;
+    return head;
 }
 
-// Rows gathered into passes; a pass whose rows stop early is dropped whole.
+bool operator==(const RowHead& a, const RowHead& b)
+{
+    return a.time == b.time && a.unitFile == b.unitFile && a.direction == b.direction &&
+           a.score == b.score && a.missedCount == b.missedCount;
+}
+
+}  // namespace
+
+// Rows gathered into passes. A pass whose rows stop early is dropped whole; a
+// row of a missed item whose item cannot be read leaves its pass standing, as
+// its first fields hold the score.
 class PassCollector {
   public:
-    explicit PassCollector(PassLogReading& reading) : reading_(reading) {}
-
-    void add(Row row)
+    PassCollector(const PassSink& sink, const KeepMissedItems& keepMissed, std::size_t& badLines,
+                  std::size_t& rows)
+        : sink_(sink), keepMissed_(keepMissed), badLines_(badLines), rows_(rows)
     {
-        if (pendingRows_ > 0 && continues(row)) {
-            ++pendingRows_;
-        } else {
+    }
+
+    // A line that is no header and no empty line.
+    void add(std::string_view line)
+    {
+        // The next row of the pass coming: its first fields, the bytes of the
+        // row before, need no second reading.
+        if (pendingRows_ > 0 && line.starts_with(pendingPrefix_)) {
+            const auto item = fieldsOf<itemFieldCount>(line.substr(pendingPrefix_.size()));
+            if (item && addRow((*item)[0], (*item)[1], (*item)[2], (*item)[3])) return;
+        }
+        const auto fields = fieldsOf<fieldCount>(line);
+        const auto head = fields ? headOf(*fields, lookup_) : std::nullopt;
+        if (!head) {
             dropPending();
-            pending_ = PassRecord{
-                std::string(row.time), std::move(row.unitFile), row.direction, row.score, {}};
-            pendingMissed_ = row.missedCount;
-            pendingRows_ = 1;
+            ++badLines_;
+            return;
         }
-        pendingLastItem_ = row.itemNumber;
-        if (row.item) pending_.missed.push_back(std::move(*row.item));
-        if (pendingRows_ == std::max(pendingMissed_, 1)) {
-            reading_.passes.push_back(std::move(pending_));
-            pending_ = PassRecord{};
-            pendingRows_ = 0;
+        const auto& field = *fields;
+        if (head->missedCount == 0) {
+            dropPending();
+            // The one row of a pass that missed nothing.
+            for (std::size_t i = 5; i < fieldCount; ++i)
+                if (!field[i].empty()) {
+                    ++badLines_;
+                    return;
+                }
+            start(*head, line.substr(0, 0));
+            ++rows_;
+            deliver();
+            return;
         }
+        if (pendingRows_ > 0 && *head == pendingHead_ &&
+            addRow(field[5], field[6], field[7], field[8]))
+            return;
+        dropPending();
+        start(*head, line.substr(0, static_cast<std::size_t>(field[5].data() - line.data())));
+        addRow(field[5], field[6], field[7], field[8]);
     }
 
     void dropPending()
     {
-        reading_.badLines += static_cast<std::size_t>(pendingRows_);
-        pending_ = PassRecord{};
+        badLines_ += static_cast<std::size_t>(pendingRows_);
         pendingRows_ = 0;
     }
 
   private:
-    bool continues(const Row& row) const
+    // The texts of the pass go into those of the one before, which the sink
+    // has most often left where they were.
+    void start(const RowHead& head, std::string_view prefix)
     {
-        return row.itemNumber > 0 && row.missedCount == pendingMissed_ &&
-               row.time == pending_.time && row.unitFile == pending_.unitFile &&
-               row.direction == pending_.direction && row.score == pending_.score &&
-               row.itemNumber > pendingLastItem_;
+        pendingPrefix_.assign(prefix);
+        pendingHead_ = head;
+        pending_.time.assign(head.time);
+        pendingHead_.time = pending_.time;
+        pendingUnit_.assign(head.unitFile);
+        pendingHead_.unitFile = pendingUnit_;
+        lookup_.cp437Into(head.unitFile, pending_.unitFile);
+        pending_.direction = head.direction;
+        pending_.score = head.score;
+        pending_.missed.clear();
+        keepItems_ = !keepMissed_ || keepMissed_(pending_);
+        pendingRows_ = 0;
+        pendingGoodRows_ = 0;
+        pendingBadRows_ = 0;
+        pendingLastItem_ = 0;
     }
 
-    PassLogReading& reading_;
-    PassRecord pending_;  // the pass whose rows are coming, while pendingRows_ > 0
-    int pendingMissed_ = 0;
+    // A row of the pending pass, unless its item number says that a new pass
+    // begins there.
+    bool addRow(std::string_view number, std::string_view french, std::string_view expected,
+                std::string_view typed)
+    {
+        const auto itemNumber = countFrom(number);
+        const bool itemFits = itemNumber && *itemNumber > 0;
+        if (itemFits && pendingRows_ > 0 && *itemNumber <= pendingLastItem_) return false;
+        ++pendingRows_;
+        if (itemFits && readItem(*itemNumber, french, expected, typed)) {
+            pendingLastItem_ = *itemNumber;
+            ++pendingGoodRows_;
+        } else {
+            ++pendingBadRows_;
+        }
+        if (pendingRows_ == pendingHead_.missedCount) deliver();
+        return true;
+    }
+
+    bool readItem(int itemNumber, std::string_view frenchText, std::string_view expectedText,
+                  std::string_view typedText)
+    {
+        if (!keepItems_)
+            return lookup_.isCp437Text(frenchText) && lookup_.isCp437Text(expectedText) &&
+                   lookup_.isCp437Text(typedText);
+        auto french = lookup_.cp437FromUtf8(frenchText);
+        auto expected = lookup_.cp437FromUtf8(expectedText);
+        auto typed = lookup_.cp437FromUtf8(typedText);
+        if (!french || !expected || !typed) return false;
+        pending_.missed.push_back(
+            {itemNumber, std::move(*french), std::move(*expected), std::move(*typed)});
+        return true;
+    }
+
+    void deliver()
+    {
+        badLines_ += static_cast<std::size_t>(pendingBadRows_);
+        rows_ += static_cast<std::size_t>(pendingGoodRows_);
+        pendingRows_ = 0;
+        sink_(pending_);
+    }
+
+    const PassSink& sink_;
+    const KeepMissedItems& keepMissed_;
+    std::size_t& badLines_;
+    std::size_t& rows_;
+    const Cp437Lookup lookup_;
+    RowHead pendingHead_;        // the pass whose rows are coming, while pendingRows_ > 0
+    std::string pendingUnit_;    // as the log holds it
+    std::string pendingPrefix_;  // the first five fields of its rows, as the log holds them
+    PassRecord pending_;
+    bool keepItems_ = true;
     int pendingRows_ = 0;
+    int pendingGoodRows_ = 0;
+    int pendingBadRows_ = 0;
     int pendingLastItem_ = 0;
 };
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -289,42 +381,77 @@ std::string passLogRows(const PassRecord& pass)
     return rows;
 }
 
+PassLogReader::PassLogReader(PassSink sink, KeepMissedItems keepMissed)
+    : sink_(std::move(sink)), keepMissed_(std::move(keepMissed)),
+      collector_(std::make_unique<PassCollector>(sink_, keepMissed_, badLines_, rows_))
+{
+    header_ = passLogHeader();
+    header_.pop_back();
+}
+
+PassLogReader::~PassLogReader() = default;
+
+void PassLogReader::read(std::string_view bytes)
+{
+    if (!carry_.empty()) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) {
+            carry_.append(bytes);
+            return;
+        }
+        carry_.append(bytes.substr(0, end));
+        bytes.remove_prefix(end + 1);
+        const std::string line = std::move(carry_);
+        carry_.clear();
+        readLine(line);
+    }
+    for (;;) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) break;
+        readLine(bytes.substr(0, end));
+        bytes.remove_prefix(end + 1);
+    }
+    carry_.assign(bytes);
+    started_ = started_ || !carry_.empty();
+}
+
+void PassLogReader::readLine(std::string_view line)
+{
+    // Some editors begin a UTF-8 file with a byte order mark.
+    if (!started_ && line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
+    started_ = true;
+    // A spreadsheet that saves the file may end its lines with CR LF.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // An empty line is no damage: a drill that found the log cut short
+    // ends that line before its own record.
+    if (line.empty()) return;
+    if (line == header_) {
+        collector_->dropPending();
+        return;
+    }
+    collector_->add(line);
+}
+
+std::size_t PassLogReader::finish()
+{
+    if (!carry_.empty()) {
+        // Cut while it was written: even a line that reads well may be short.
+        collector_->dropPending();
+        ++badLines_;
+        carry_.clear();
+    }
+    collector_->dropPending();
+    return badLines_;
+}
+
 PassLogReading readPassLog(std::string_view bytes, const KeepMissedItems& keepMissed)
 {
     PassLogReading reading;
-    // Room for a pass a line, so that a long log is not copied as it grows.
-    reading.passes.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-    PassCollector collector(reading);
-    const Cp437Lookup lookup;
-    std::string header = passLogHeader();
-    header.pop_back();
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        if (end == std::string_view::npos) {
-            // Cut while it was written: even a line that reads well may be short.
-            collector.dropPending();
-            ++reading.badLines;
-            break;
-        }
-        std::string_view line = bytes.substr(0, end);
-        bytes.remove_prefix(end + 1);
-        // A spreadsheet that saves the file may end its lines with CR LF.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        // An empty line is no damage: a drill that found the log cut short
-        // ends that line before its own record.
-        if (line.empty()) continue;
-        if (line == header) {
-            collector.dropPending();
-            continue;
-        }
-        if (auto row = rowFrom(line, lookup, keepMissed)) {
-            collector.add(std::move(*row));
-        } else {
-            collector.dropPending();
-            ++reading.badLines;
-        }
-    }
-    collector.dropPending();
+    PassLogReader reader([&](PassRecord& pass) { reading.passes.push_back(std::move(pass)); },
+                         keepMissed);
+    reader.read(bytes);
+    reading.badLines = reader.finish();
+    reading.rows = reader.rows();
     return reading;
 }
 

@@ -15,9 +15,6 @@ namespace vek {
 
 namespace {
 
-// Years of daily passes come to a few megabytes.
-constexpr std::size_t maxLogBytes = 64 * 1024 * 1024;
-
 // Title lists write each unit's number into its title, for the title screen's
 // columns; beside a number column of our own it would stand twice.
 std::string withoutOwnNumber(std::string_view title, int set, std::size_t place)
@@ -34,32 +31,31 @@ std::string withoutOwnNumber(std::string_view title, int set, std::size_t place)
 
 }  // namespace
 
-FolderProgress readFolderProgress(FileSystem& fileSystem, const KeepMissedItems& keepMissed)
+FolderProgress readFolderProgress(FileSystem& fileSystem, CalendarDate today,
+                                  const KeepMissedItems& keepPasses, MissedWords words)
 {
     FolderProgress progress;
+    // Listed first: a folder that cannot be listed is no place to read a log in.
+    UnitGathering gathering(usableNames(fileSystem));
+    // The log streams through, however long: only the figures of each unit,
+    // and the passes asked for, stay.
+    PassLogReader reader(
+        [&](PassRecord& pass) {
+            gathering.add(pass);
+            if (keepPasses && keepPasses(pass)) progress.passes.push_back(std::move(pass));
+        },
+        words == MissedWords::Counted
+            ? KeepMissedItems{}
+            : KeepMissedItems(keepPasses ? keepPasses : [](const PassRecord&) { return false; }));
     try {
-        if (const auto bytes = readLog(fileSystem, passLogName, maxLogBytes)) {
-            PassLogReading reading = readPassLog(*bytes, keepMissed);
-            progress.passes = std::move(reading.passes);
-            progress.badLines = reading.badLines;
-        }
+        readLogInPieces(fileSystem, passLogName,
+                        [&](std::string_view piece) { reader.read(piece); });
     } catch (const RunFailure&) {
         progress.logUnreadable = true;
     }
-    progress.units = progressByUnit(progress.passes, usableNames(fileSystem));
+    progress.badLines = reader.finish();
+    progress.units = gathering.units(today);
     return progress;
-}
-
-KeepMissedItems missedItemsOf(std::string_view unitFile)
-{
-    return [unit = std::string(unitFile)](const PassRecord& pass) {
-        return equalIgnoringAsciiCase(pass.unitFile, unit);
-    };
-}
-
-bool noMissedItems(const PassRecord&)
-{
-    return false;
 }
 
 UnitProgress unitNamed(const FolderProgress& progress, std::string_view unitText)

@@ -18,7 +18,7 @@ class FileSystem;
 // What the working folder tells of the learner's progress: its log of passes
 // and its unit files.
 struct FolderProgress {
-    std::vector<PassRecord> passes;
+    std::vector<PassRecord> passes;  // those asked for, with their missed items
     std::vector<UnitProgress> units;
     std::size_t badLines = 0;    // lines of the log skipped
     bool logUnreadable = false;  // a log that is there but is no file, or fails to read
@@ -29,14 +29,17 @@ struct FolderProgress {
 inline constexpr std::string_view logUnreadableNote =
     "the log of passes progress.tsv cannot be read";
 
-// A folder that cannot be listed throws RunFailure (Other). Passes keep their
-// missed items as keepMissed says (all of them when it is empty).
-FolderProgress readFolderProgress(FileSystem& fileSystem, const KeepMissedItems& keepMissed = {});
+// Whether each unit gets its words missed most: the schedule alone needs none,
+// and reads faster without them.
+enum class MissedWords { Counted, Left };
 
-// For readFolderProgress: the passes of that unit (letter case folded), and
-// none at all.
-KeepMissedItems missedItemsOf(std::string_view unitFile);
-bool noMissedItems(const PassRecord&);
+// A folder that cannot be listed throws RunFailure (Other). The log is read
+// once, whatever its length; each unit gets its figures (and its words missed
+// most), and only the passes keepPasses names are kept whole (none when it is
+// empty). A pass dated after today is placed as inPassOrder says.
+FolderProgress readFolderProgress(FileSystem& fileSystem, CalendarDate today,
+                                  const KeepMissedItems& keepPasses = {},
+                                  MissedWords words = MissedWords::Counted);
 
 // The unit the typed text names; one never drilled when the folder knows none.
 UnitProgress unitNamed(const FolderProgress& progress, std::string_view unitText);

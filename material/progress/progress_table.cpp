@@ -56,11 +56,11 @@ std::string_view modeLetter(PassDirection direction)
 
 std::optional<int> daysSinceLast(const ScoreHistory& history, std::string_view now)
 {
-    if (history.lastTime.empty()) return std::nullopt;
-    const auto days = daysBetween(history.lastTime, now);
+    const auto last = history.lastDate();
+    const auto today = calendarDateOf(now);
+    if (!last || !today) return std::nullopt;
     // A clock set back must not show a pass from the future.
-    if (!days) return std::nullopt;
-    return std::max(*days, 0);
+    return std::max(static_cast<int>((*today - *last).count()), 0);
 }
 
 // The schedule's entry of the unit in that direction (none: never drilled);
@@ -131,7 +131,7 @@ std::vector<std::string> progressRows(const UnitProgress& unit, std::string_view
                        figure(history.passes()) + figure(history.lastScore()) +
                        figure(history.bestScore()) + figure(daysSinceLast(history, now)) +
                        boxAndNext(entryOf(schedule, unit, direction), schedule) + "  " +
-                       scoreStrip(history.scores));
+                       scoreStrip(history.scores()));
     }
     return rows;
 }
@@ -167,7 +167,7 @@ std::vector<std::string> unitScheduleLines(const UnitProgress& unit, const UnitS
         else if (overdue == 0)
             line += "Due today";
         else
-            line += "Due " + dateText(*entry->place.next);
+            line += "Due " + shortDateText(*entry->place.next);
         lines.push_back(line);
     }
     return lines;

@@ -1,5 +1,7 @@
 #include "material/progress/schedule.hpp"
 
+#include "material/progress/progress_table.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -15,46 +17,59 @@ constexpr std::array<int, topBox> daysInBox = {1, 2, 4, 8, 16, 32};
 constexpr std::array<std::string_view, 12> monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::optional<CalendarDate> dateOfTime(const std::string& time)
-{
-    if (time.empty()) return std::nullopt;
-    return calendarDateOf(time);
-}
-
 std::string plural(int count, std::string_view one, std::string_view many)
 {
     return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
 }
 
-// 7, 12 and 3.
+// 9, 7 French to English, 3: a unit name may hold words of its own.
 std::string listed(const std::vector<std::string>& names)
 {
     std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-        text += names[i];
-    }
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
     return text;
 }
 
+constexpr std::string_view dueUnknown =
+    "Due today: cannot tell, as the log of passes cannot be read";
+
 }  // namespace
 
-BoxPlace boxPlaceOf(const std::vector<int>& scores, std::optional<CalendarDate> lastPass,
-                    CalendarDate today)
+std::vector<DatedScore> inPassOrder(std::vector<DatedScore> logged, CalendarDate today)
+{
+    std::optional<CalendarDate> nextSound;
+    for (auto pass = logged.rbegin(); pass != logged.rend(); ++pass) {
+        if (pass->date > today) {
+            pass->afterToday = true;
+            pass->date = nextSound.value_or(today);
+        } else if (!pass->afterToday) {
+            nextSound = pass->date;
+        }
+    }
+    std::stable_sort(logged.begin(), logged.end(),
+                     [](const DatedScore& a, const DatedScore& b) { return a.date < b.date; });
+    return logged;
+}
+
+BoxPlace boxPlaceOf(const std::vector<DatedScore>& logged, CalendarDate today)
 {
     BoxPlace place;
-    for (const int score : scores) {
-        if (score >= upScore)
-            place.box = std::min(place.box + 1, topBox);
-        else if (score >= keepScore)
-            place.box = std::max(place.box, 1);
-        else
+    const auto passes = inPassOrder(logged, today);
+    for (const DatedScore& pass : passes) {
+        const bool counts = place.box == 0 || pass.date >= *place.next;
+        if (pass.score < keepScore)
             place.box = 1;
+        else if (!counts)
+            continue;  // practice
+        else if (pass.score >= upScore)
+            place.box = std::min(place.box + 1, topBox);
+        else
+            place.box = std::max(place.box, 1);
+        place.next =
+            pass.date + std::chrono::days(daysInBox[static_cast<std::size_t>(place.box - 1)]);
     }
-    if (place.box == 0) return place;
-    // A clock set back must not put the unit out of reach.
-    const CalendarDate from = lastPass ? std::min(*lastPass, today) : today;
-    place.next = from + std::chrono::days(daysInBox[static_cast<std::size_t>(place.box - 1)]);
+    if (!passes.empty() && passes.back().afterToday) place.next = today;
     return place;
 }
 
@@ -64,10 +79,12 @@ int daysOverdue(const ScheduleEntry& entry, CalendarDate today)
     return static_cast<int>((today - *entry.place.next).count());
 }
 
-UnitSchedule scheduleOf(const std::vector<UnitProgress>& units, CalendarDate today)
+UnitSchedule scheduleOf(const std::vector<UnitProgress>& units, CalendarDate today,
+                        bool logUnreadable)
 {
     UnitSchedule schedule;
     schedule.today = today;
+    schedule.logUnreadable = logUnreadable;
     int begunToday = 0;
     for (const UnitProgress& unit : units) {
         if (!unit.hasFile) continue;
@@ -82,10 +99,10 @@ UnitSchedule scheduleOf(const std::vector<UnitProgress>& units, CalendarDate tod
         bool firstPassToday = true;
         for (const PassDirection direction : drilled) {
             const ScoreHistory& history = unit.in(direction);
-            const auto first = dateOfTime(history.firstTime);
+            const auto first = history.firstDate();
             if (first && *first < today) firstPassToday = false;
             entry.direction = direction;
-            entry.place = boxPlaceOf(history.scores, dateOfTime(history.lastTime), today);
+            entry.place = boxPlaceOf(history.dated, today);
             entry.lastScore = history.lastScore();
             schedule.entries.push_back(entry);
         }
@@ -104,8 +121,18 @@ UnitSchedule scheduleOf(const std::vector<UnitProgress>& units, CalendarDate tod
     std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         return daysOverdue(schedule.entries[a], today) > daysOverdue(schedule.entries[b], today);
     });
+    std::vector<std::string_view> dueNames;
+    for (const std::size_t i : due)
+        if (std::find(dueNames.begin(), dueNames.end(), schedule.entries[i].unitFile) ==
+            dueNames.end())
+            dueNames.push_back(schedule.entries[i].unitFile);
+    schedule.dueUnits = static_cast<int>(dueNames.size());
+    // New units wait while old ones pile up, and when the log tells nothing.
+    const bool braked = schedule.dueUnits >= newUnitsBrake || logUnreadable;
     const auto newToday =
-        static_cast<std::size_t>(std::clamp(newUnitsPerDay - begunToday, 0, newUnitsPerDay));
+        braked
+            ? std::size_t{0}
+            : static_cast<std::size_t>(std::clamp(newUnitsPerDay - begunToday, 0, newUnitsPerDay));
     fresh.resize(std::min(fresh.size(), newToday));
     schedule.dueToday = due;
     schedule.dueToday.insert(schedule.dueToday.end(), fresh.begin(), fresh.end());
@@ -114,22 +141,29 @@ UnitSchedule scheduleOf(const std::vector<UnitProgress>& units, CalendarDate tod
     return schedule;
 }
 
-std::string nextLine(const ScheduleEntry& entry, CalendarDate today)
+std::string shortDateText(CalendarDate date)
 {
-    std::string line = entry.unitFile + "  ";
-    if (entry.isNew()) return line + (entry.dueToday ? "new" : "new, not today");
+    const std::chrono::year_month_day day(date);
+    return std::to_string(static_cast<unsigned>(day.day())) + ' ' +
+           std::string(monthNames[static_cast<unsigned>(day.month()) - 1]);
+}
+
+std::string dueText(const ScheduleEntry& entry, CalendarDate today)
+{
     const int overdue = daysOverdue(entry, today);
-    if (overdue > 0)
-        line += "due " + plural(overdue, "day", "days") + " ago";
-    else if (overdue == 0)
-        line += "due today";
-    else
-        line += "due " + dateText(*entry.place.next);
-    line += "  box " + std::to_string(entry.place.box) + "  last " +
-            std::to_string(entry.lastScore.value_or(0)) + "/20";
-    if (entry.direction == PassDirection::FrenchToEnglish) line += "  French to English";
-    if (entry.direction == PassDirection::Dictation) line += "  dictation";
-    return line;
+    if (overdue > 0) return "due " + plural(overdue, "day", "days") + " ago";
+    if (overdue == 0) return "due today";
+    return "due " + shortDateText(*entry.place.next);
+}
+
+std::string nextLine(const ScheduleEntry& entry, CalendarDate today, std::string_view title)
+{
+    std::string line = entry.unitText + "  ";
+    if (!title.empty()) line += std::string(title) + "  ";
+    if (entry.isNew()) return line + (entry.dueToday ? "new" : "new, not today");
+    return line + std::string(directionName(*entry.direction)) + "  " + dueText(entry, today) +
+           "  box " + std::to_string(entry.place.box) + "  last " +
+           std::to_string(entry.lastScore.value_or(0)) + "/20";
 }
 
 std::string nextColumnText(const ScheduleEntry& entry, CalendarDate today)
@@ -138,35 +172,40 @@ std::string nextColumnText(const ScheduleEntry& entry, CalendarDate today)
     const int overdue = daysOverdue(entry, today);
     if (overdue > 0) return "due";
     if (overdue == 0) return "today";
-    const std::chrono::year_month_day day(*entry.place.next);
-    return std::to_string(static_cast<unsigned>(day.day())) + ' ' +
-           std::string(monthNames[static_cast<unsigned>(day.month()) - 1]);
+    return shortDateText(*entry.place.next);
 }
 
 std::string dueTodayLine(const UnitSchedule& schedule, std::size_t width)
 {
+    if (schedule.logUnreadable) return std::string(dueUnknown);
     std::vector<std::string> due;
     std::vector<std::string> fresh;
     for (const std::size_t i : schedule.dueToday) {
         const ScheduleEntry& entry = schedule.entries[i];
         auto& names = entry.isNew() ? fresh : due;
-        if (std::find(names.begin(), names.end(), entry.unitText) == names.end())
-            names.push_back(entry.unitText);
+        const std::string name =
+            entry.unitText + (entry.direction == PassDirection::FrenchToEnglish
+                                  ? " French to English"
+                              : entry.direction == PassDirection::Dictation ? " dictation"
+                                                                            : "");
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
-    const auto line = [](std::vector<std::string> dueNames,
-                         const std::vector<std::string>& newNames, std::size_t more) {
-        if (dueNames.empty() && newNames.empty()) return std::string("Due today: nothing");
+    const std::string after =
+        schedule.dueUnits >= newUnitsBrake
+            ? " (new units wait while " + std::to_string(schedule.dueUnits) + " are due)"
+        : fresh.empty() ? std::string()
+                        : " (new: " + listed(fresh) + ')';
+    const auto line = [&](std::vector<std::string> dueNames, std::size_t more) {
+        if (dueNames.empty() && fresh.empty()) return std::string("Due today: nothing");
         if (more > 0) dueNames.push_back(std::to_string(more) + " more");
-        std::string text = "Due today: " + (dueNames.empty() ? "none" : listed(dueNames));
-        if (!newNames.empty()) text += " (new: " + listed(newNames) + ')';
-        return text;
+        return "Due today: " + (dueNames.empty() ? std::string("none") : listed(dueNames)) + after;
     };
     // The most overdue stay named when they do not all fit.
     std::size_t more = 0;
-    std::string text = line(due, fresh, more);
+    std::string text = line(due, more);
     while (text.size() > width && !due.empty()) {
         due.pop_back();
-        text = line(due, fresh, ++more);
+        text = line(due, ++more);
     }
     return text;
 }

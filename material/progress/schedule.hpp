@@ -17,12 +17,22 @@ struct BoxPlace {
     bool operator==(const BoxPlace&) const = default;
 };
 
-// The rule, pass by pass from box 0: 18 or more moves the unit up one box (at
-// most box 6), 15 to 17 keeps its box (at least box 1), less than 15 puts it
-// back to box 1. Box b is due 1, 2, 4, 8, 16 or 32 days (box 1 to 6) after the
-// date of its last pass; a last pass dated after today counts as today's.
-BoxPlace boxPlaceOf(const std::vector<int>& scores, std::optional<CalendarDate> lastPass,
-                    CalendarDate today);
+// The passes of one unit in one direction in the order the rule takes them,
+// from those in the order of the log: by date, the latest last, passes of one
+// day in the order of the log. A pass dated after today was made on a clock set
+// wrong: it stands on the day of the next pass logged after it that is not,
+// just before that pass, or on today when there is none.
+std::vector<DatedScore> inPassOrder(std::vector<DatedScore> logged, CalendarDate today);
+
+// The rule, as box trainers have it, pass by pass from box 0 in pass order. A
+// pass moves its unit up a box only when it is the unit's first pass, or when
+// it is made on or after the unit's due day; earlier passes are practice. A
+// pass of 18 or more moves the unit up one box (at most box 6), 15 to 17 keeps
+// its box (at least box 1). A pass below 15 puts the unit back to box 1, on
+// any day; a pass of 15 or more before the due day changes nothing. Box b is
+// due 1, 2, 4, 8, 16 or 32 days (box 1 to 6) after the pass that put it
+// there. A unit whose last pass is dated after today is due today.
+BoxPlace boxPlaceOf(const std::vector<DatedScore>& logged, CalendarDate today);
 
 // One line of the schedule: a unit in a direction it was drilled in, or a unit
 // never drilled.
@@ -46,25 +56,40 @@ struct UnitSchedule {
     // order), then new units in number order, no more than newUnitsPerDay less
     // those already begun today.
     std::vector<std::size_t> dueToday;
+    // Units due today (each counted once): from newUnitsBrake on, no new unit
+    // is offered.
+    int dueUnits = 0;
+    bool logUnreadable = false;  // nothing can be told, and no new unit offered
 };
 
 inline constexpr int newUnitsPerDay = 2;
+inline constexpr int newUnitsBrake = 3;
 
 // Units without a file are left out: what is gone cannot be drilled.
-UnitSchedule scheduleOf(const std::vector<UnitProgress>& units, CalendarDate today);
+UnitSchedule scheduleOf(const std::vector<UnitProgress>& units, CalendarDate today,
+                        bool logUnreadable = false);
 
 // How many days the entry is overdue: 0 when due today, less when not yet due.
 int daysOverdue(const ScheduleEntry& entry, CalendarDate today);
 
-// The line of vek next: FR7.DAT  due 3 days ago  box 2  last 14/20.
-std::string nextLine(const ScheduleEntry& entry, CalendarDate today);
+// A date as the screens and the commands write it: 3 May. The schedule looks
+// no more than 32 days ahead, so the year goes without saying.
+std::string shortDateText(CalendarDate date);
+
+// due 3 days ago, due today, due 3 May.
+std::string dueText(const ScheduleEntry& entry, CalendarDate today);
+
+// The line of vek next, the unit named as the screens name it:
+// 7  The House  English to French  due today  box 1  last 12/20.
+std::string nextLine(const ScheduleEntry& entry, CalendarDate today, std::string_view title);
 
 // For the progress table: "due", "today", "new" or the date (3 May); empty for
 // a new unit that is not among today's.
 std::string nextColumnText(const ScheduleEntry& entry, CalendarDate today);
 
-// Due today: 7, 12 and 3 (new: 4). Each unit named once; the least overdue
-// give way to "and 5 more" beyond the width.
+// Due today: 9, 7 French to English, 3 (new: 1, 2), or "(new units wait
+// while 3 are due)". Each unit named once in each direction it is due in; the
+// least overdue give way to "5 more" beyond the width.
 std::string dueTodayLine(const UnitSchedule& schedule, std::size_t width = 78);
 
 }  // namespace vek

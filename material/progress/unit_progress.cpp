@@ -3,6 +3,7 @@
 #include "console/ascii.hpp"
 #include "console/numbers.hpp"
 #include "material/file_names.hpp"
+#include "material/progress/schedule.hpp"
 
 #include <algorithm>
 #include <map>
@@ -19,16 +20,40 @@ bool sameName(std::string_view a, std::string_view b)
 
 }  // namespace
 
+std::vector<int> ScoreHistory::scores() const
+{
+    std::vector<int> result;
+    result.reserve(dated.size());
+    for (const DatedScore& pass : dated)
+        result.push_back(pass.score);
+    return result;
+}
+
 std::optional<int> ScoreHistory::lastScore() const
 {
-    if (scores.empty()) return std::nullopt;
-    return scores.back();
+    if (dated.empty()) return std::nullopt;
+    return dated.back().score;
 }
 
 std::optional<int> ScoreHistory::bestScore() const
 {
-    if (scores.empty()) return std::nullopt;
-    return *std::max_element(scores.begin(), scores.end());
+    if (dated.empty()) return std::nullopt;
+    return std::max_element(
+               dated.begin(), dated.end(),
+               [](const DatedScore& a, const DatedScore& b) { return a.score < b.score; })
+        ->score;
+}
+
+std::optional<CalendarDate> ScoreHistory::lastDate() const
+{
+    if (dated.empty()) return std::nullopt;
+    return dated.back().date;
+}
+
+std::optional<CalendarDate> ScoreHistory::firstDate() const
+{
+    if (dated.empty()) return std::nullopt;
+    return dated.front().date;
 }
 
 const ScoreHistory& UnitProgress::in(PassDirection direction) const
@@ -66,34 +91,81 @@ std::optional<std::string> unitTextOf(std::string_view fileName)
     return std::string(fileName.substr(2, fileName.size() - 6));
 }
 
-std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
-                                         const std::vector<std::string>& fileNames)
+UnitGathering::UnitGathering(const std::vector<std::string>& fileNames)
 {
-    std::map<std::string, UnitProgress> units;  // by the name in capitals
     for (const std::string& name : fileNames) {
         const auto text = unitTextOf(name);
         if (!text || !isUnitNumberText(*text)) continue;
-        UnitProgress& unit = units[upperCased(name)];
+        UnitProgress& unit = units_[upperCased(name)].unit;
         unit.unitFile = name;
         unit.unitText = *text;
         unit.hasFile = true;
     }
-    for (const PassRecord& pass : passes) {
-        const auto text = unitTextOf(pass.unitFile);
-        if (!text || !isUnitNumberText(*text)) continue;
-        UnitProgress& unit = units[upperCased(pass.unitFile)];
-        if (!unit.hasFile) {
+}
+
+UnitGathering::~UnitGathering() = default;
+
+UnitGathering::Gathered* UnitGathering::gatheredFor(const std::string& unitFile)
+{
+    const auto known = byName_.find(unitFile);
+    if (known != byName_.end()) return known->second;
+    Gathered* gathered = nullptr;
+    const auto text = unitTextOf(unitFile);
+    if (text && isUnitNumberText(*text)) gathered = &units_[upperCased(unitFile)];
+    byName_.emplace(unitFile, gathered);
+    return gathered;
+}
+
+void UnitGathering::add(const PassRecord& pass)
+{
+    Gathered* found = gatheredFor(pass.unitFile);
+    const auto date = calendarDateOf(pass.time);
+    if (!found || !date) return;
+    Gathered& gathered = *found;
+    UnitProgress& unit = gathered.unit;
+    if (!unit.hasFile) {
+        // The name the log gave last.
+        if (unit.unitFile != pass.unitFile) {
             unit.unitFile = pass.unitFile;
-            unit.unitText = *text;
+            unit.unitText = *unitTextOf(pass.unitFile);
         }
-        ScoreHistory& history = unit.in(pass.direction);
-        history.scores.push_back(pass.score);
-        if (history.firstTime.empty()) history.firstTime = pass.time;
-        history.lastTime = pass.time;
     }
+    ScoreHistory& history = unit.in(pass.direction);
+    history.dated.push_back({*date, pass.score});
+    for (const MissedItem& item : pass.missed) {
+        // Places a short unit leaves empty are no items.
+        if (item.french.empty() && item.expected.empty()) continue;
+        MissedItemTally& tally = gathered.missed[item.french];
+        if (tally.count.times == 0) tally.count.french = item.french;
+        tally.count.times += 1;
+        tally.count.lastTyped = item.typed;
+        tally.lastMiss = ++missOrder_;
+    }
+}
+
+std::vector<UnitProgress> UnitGathering::units(CalendarDate today)
+{
     std::vector<UnitProgress> result;
-    for (auto& entry : units)
-        result.push_back(std::move(entry.second));
+    result.reserve(units_.size());
+    for (auto& [name, gathered] : units_) {
+        UnitProgress& unit = gathered.unit;
+        for (ScoreHistory* history :
+             {&unit.englishToFrench, &unit.frenchToEnglish, &unit.dictation})
+            history->dated = inPassOrder(std::move(history->dated), today);
+        std::vector<MissedItemTally> sorted;
+        for (auto& entry : gathered.missed)
+            sorted.push_back(std::move(entry.second));
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const MissedItemTally& a, const MissedItemTally& b) {
+                      if (a.count.times != b.count.times) return a.count.times > b.count.times;
+                      return a.lastMiss > b.lastMiss;
+                  });
+        for (MissedItemTally& tally : sorted)
+            unit.missed.push_back(std::move(tally.count));
+        result.push_back(std::move(unit));
+    }
+    units_.clear();
+    byName_.clear();
     std::stable_sort(result.begin(), result.end(),
                      [](const UnitProgress& a, const UnitProgress& b) {
                          const float numberA = numericValueOrInfinity(a.unitText);
@@ -102,6 +174,16 @@ std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
                          return a.unitText.size() < b.unitText.size();
                      });
     return result;
+}
+
+std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,
+                                         const std::vector<std::string>& fileNames,
+                                         CalendarDate today)
+{
+    UnitGathering gathering(fileNames);
+    for (const PassRecord& pass : passes)
+        gathering.add(pass);
+    return gathering.units(today);
 }
 
 const UnitProgress* findUnit(const std::vector<UnitProgress>& units, std::string_view unitText)
@@ -115,34 +197,13 @@ const UnitProgress* findUnit(const std::vector<UnitProgress>& units, std::string
 std::vector<MissedCount> mostMissed(const std::vector<PassRecord>& passes,
                                     std::string_view unitFile)
 {
-    struct Tally {
-        MissedCount count;
-        std::size_t lastMiss = 0;
-    };
-    std::map<std::string, Tally> tallies;
-    std::size_t order = 0;
-    for (const PassRecord& pass : passes) {
-        if (!sameName(pass.unitFile, unitFile)) continue;
-        for (const MissedItem& item : pass.missed) {
-            if (item.french.empty() && item.expected.empty()) continue;
-            Tally& tally = tallies[item.french];
-            tally.count.french = item.french;
-            tally.count.times += 1;
-            tally.count.lastTyped = item.typed;
-            tally.lastMiss = ++order;
-        }
-    }
-    std::vector<Tally> sorted;
-    for (auto& entry : tallies)
-        sorted.push_back(std::move(entry.second));
-    std::sort(sorted.begin(), sorted.end(), [](const Tally& a, const Tally& b) {
-        if (a.count.times != b.count.times) return a.count.times > b.count.times;
-        return a.lastMiss > b.lastMiss;
-    });
-    std::vector<MissedCount> result;
-    for (Tally& tally : sorted)
-        result.push_back(std::move(tally.count));
-    return result;
+    const auto text = unitTextOf(unitFile);
+    if (!text) return {};
+    UnitGathering gathering({});
+    for (const PassRecord& pass : passes)
+        if (sameName(pass.unitFile, unitFile)) gathering.add(pass);
+    auto units = gathering.units(CalendarDate{});
+    return units.empty() ? std::vector<MissedCount>{} : std::move(units.front().missed);
 }
 
 }  // namespace vek

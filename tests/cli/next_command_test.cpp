@@ -42,34 +42,30 @@ TEST_F(NextCommandTest, AUnitMissedYesterdayComesFirstThenTwoNewUnits)
     EXPECT_EQ(run({"next"}), 0);
     EXPECT_EQ(err.str(), "");
     // Unit 9, begun today, takes one of the two places for new units.
-    EXPECT_EQ(out.str(), "FR7.DAT  due today  box 1  last 12/20\n"
-                         "FR1.DAT  new\n");
+    EXPECT_EQ(out.str(), "7  English to French  due today  box 1  last 12/20\n"
+                         "1  new\n");
 
     EXPECT_EQ(run({"next", "--all"}), 0);
-    EXPECT_EQ(out.str(), "FR1.DAT  new\n"
-                         "FR2.DAT  new, not today\n"
-                         "FR3.DAT  new, not today\n"
-                         "FR7.DAT  due today  box 1  last 12/20\n"
-                         "FR9.DAT  due " +
-                             dateText(localDateOf(test::fixedNoon) + std::chrono::days(1)) +
-                             "  box 1  last 18/20\n");
+    EXPECT_EQ(out.str(), "1  new\n"
+                         "2  new, not today\n"
+                         "3  new, not today\n"
+                         "7  English to French  due today  box 1  last 12/20\n"
+                         "9  English to French  due 5 May  box 1  last 18/20\n");
 }
 
 TEST_F(NextCommandTest, OverdueUnitsByDaysEachDirectionApartAndAFutureDateIsToday)
 {
     for (const char* name : {"FR3.DAT", "fr5.dat", "FR8.DAT"})
         workDir.writeFile(name, "");
+    workDir.writeFile("set1.FRN", "a,b,The House,d,e,f,g,\"Les \x82l\x8Aves\"\r\n");
     writeLog({pass(6, "FR3.DAT", 20), pass(4, "FR5.DAT", 10),
               pass(9, "FR5.DAT", 16, PassDirection::FrenchToEnglish), pass(-40, "FR8.DAT", 20)});
     EXPECT_EQ(run({"next"}), 0);
-    EXPECT_EQ(out.str(), "fr5.dat  due 8 days ago  box 1  last 16/20  French to English\n"
-                         "FR3.DAT  due 5 days ago  box 1  last 20/20\n"
-                         "fr5.dat  due 3 days ago  box 1  last 10/20\n");
-    EXPECT_EQ(run({"next", "--all"}), 0);
-    EXPECT_NE(out.str().find("FR8.DAT  due " +
-                             dateText(localDateOf(test::fixedNoon) + std::chrono::days(1))),
-              std::string::npos)
-        << out.str();
+    // Unit 8, drilled on a clock set 40 days ahead, is due today.
+    EXPECT_EQ(out.str(), "5  e  French to English  due 8 days ago  box 1  last 16/20\n"
+                         "3  The House  English to French  due 5 days ago  box 1  last 20/20\n"
+                         "5  e  English to French  due 3 days ago  box 1  last 10/20\n"
+                         "8  Les \xC3\xA9l\xC3\xA8ves  English to French  due today  box 1  last 20/20\n");
 }
 
 TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
@@ -77,12 +73,11 @@ TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
     workDir.writeFile("FR4.DAT", "");
     // No log yet: every unit is new.
     EXPECT_EQ(run({"next"}), 0);
-    EXPECT_EQ(out.str(), "FR4.DAT  new\n");
+    EXPECT_EQ(out.str(), "4  new\n");
 
     writeLog({pass(0, "FR4.DAT", 20)}, "damaged\tline\n2026-01-01T00:00:00+01:00\tFR4.DAT\tE");
     EXPECT_EQ(run({"next"}), 0);
-    const std::string tomorrow = dateText(localDateOf(test::fixedNoon) + std::chrono::days(1));
-    EXPECT_EQ(out.str(), "Nothing is due today. Next: FR4.DAT on " + tomorrow + ".\n");
+    EXPECT_EQ(out.str(), "Nothing is due today. Next: 4 on 5 May.\n");
     EXPECT_EQ(err.str(),
               "vek: next: 2 lines of progress.tsv could not be read and were left out\n");
 
@@ -118,13 +113,13 @@ TEST_F(NextCommandTest, TakesTheDayFromTheClock)
     writeLog({{"2026-03-09T21:00:00+00:00", "FR4.DAT", PassDirection::EnglishToFrench, 20, {}}});
     clock.set(1773144000);  // 2026-03-10T12:00:00Z
     EXPECT_EQ(run({"next"}), 0);
-    EXPECT_EQ(out.str(), "FR4.DAT  due today  box 1  last 20/20\n");
+    EXPECT_EQ(out.str(), "4  English to French  due today  box 1  last 20/20\n");
     clock.set(1773057600);  // the day of the pass
     EXPECT_EQ(run({"next"}), 0);
-    EXPECT_EQ(out.str(), "Nothing is due today. Next: FR4.DAT on 2026-03-10.\n");
+    EXPECT_EQ(out.str(), "Nothing is due today. Next: 4 on 10 Mar.\n");
     clock.advanceDays(3);
     EXPECT_EQ(run({"next"}), 0);
-    EXPECT_EQ(out.str(), "FR4.DAT  due 2 days ago  box 1  last 20/20\n");
+    EXPECT_EQ(out.str(), "4  English to French  due 2 days ago  box 1  last 20/20\n");
 }
 
 }  // namespace

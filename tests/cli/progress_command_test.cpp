@@ -94,9 +94,8 @@ TEST_F(ProgressCommandTest, PrintsAChartForEachDirectionAndEveryMissedWordOfOneU
     EXPECT_EQ(rows[0], "Unit 1   Greetings");
     EXPECT_EQ(rows[1], "English to French   Passes 1   Last 19   Best 19   Drilled today");
     EXPECT_EQ(rows[2], "French to English   Passes 1   Last 20   Best 20   Drilled today");
-    const std::string tomorrow = dateText(localDateOf(clock.now()) + std::chrono::days(1));
-    EXPECT_EQ(rows[3], "English to French   Box 1   Due " + tomorrow);
-    EXPECT_EQ(rows[4], "French to English   Box 1   Due " + tomorrow);
+    EXPECT_EQ(rows[3], "English to French   Box 1   Due 5 May");
+    EXPECT_EQ(rows[4], "French to English   Box 1   Due 5 May");
     rows.erase(rows.begin() + 3, rows.begin() + 5);
     EXPECT_EQ(rows[4], "English to French");
     EXPECT_EQ(rows[5], "20 ┤ ▄▄");  // 19 ends in a half block

@@ -60,9 +60,9 @@ TEST_F(ProgressScreenTest, ListsEveryUnitAndShowsTheChartOfTheOneTyped)
     // Unit 1, begun today, leaves one of the day's two places for new units.
     EXPECT_EQ(trimmed(list, 3), "   Due today: none (new: 2)");
     EXPECT_EQ(trimmed(list, 4), progressHeading());
-    // 12, 20 and 17: box 2, due in two days.
+    // 12, 20 and 17 on one day: the last two are practice, box 1.
     const std::string first = trimmed(list, 6);
-    EXPECT_EQ(first.substr(0, 57), "    1 Greetings          E        3    17    20     0   2");
+    EXPECT_EQ(first.substr(0, 57), "    1 Greetings          E        3    17    20     0   1");
     EXPECT_EQ(first.substr(64), "  " + std::string(9, '\xFA') + "\xB1\xDB\xB2");
     EXPECT_EQ(trimmed(list, 7),
               "    2 Food                        0                          new  never drilled");
@@ -111,7 +111,7 @@ TEST_F(ProgressScreenTest, BothDirectionsAreShownApart)
 
     const VirtualScreen& list = console.screenAtPrompt(0);
     EXPECT_EQ(trimmed(list, 6).substr(0, 57),
-              "    1 Greetings          E        3    17    20     0   2");
+              "    1 Greetings          E        3    17    20     0   1");
     EXPECT_EQ(trimmed(list, 7).substr(0, 57),
               "                         F        1     4     4     0   1");
     EXPECT_EQ(trimmed(list, 8).substr(0, 10), "    2 Food");
@@ -165,8 +165,10 @@ TEST_F(ProgressScreenTest, ALogThatIsAFolderIsSaidToBeUnreadable)
     console.typeLines({""});
     runProgressScreen(console, state);
     const VirtualScreen& list = console.screenAtPrompt(0);
+    // Nothing tells what is due, so no new unit is offered either.
+    EXPECT_EQ(trimmed(list, 3), "   Due today: cannot tell, as the log of passes cannot be read");
     EXPECT_EQ(trimmed(list, 6),
-              "    1 Greetings                   0                          new  never drilled");
+              "    1 Greetings                   0                               never drilled");
     EXPECT_EQ(trimmed(list, 22), "   The log of passes progress.tsv cannot be read.");
 }
 
@@ -231,7 +233,7 @@ TEST_F(ProgressScreenTest, TheDueLineNamesTheMostOverdueWithinItsRow)
     EXPECT_THROW(runProgressScreen(console, state), ReturnToMenu);
     const std::string due = trimmed(console.screenAtPrompt(0), 3);
     EXPECT_TRUE(due.starts_with("   Due today: 139, 100, 101, ")) << due;
-    EXPECT_TRUE(due.ends_with(" more (new: 1 and 2)")) << due;
+    EXPECT_TRUE(due.ends_with(" more (new units wait while 40 are due)")) << due;
     EXPECT_LE(due.size(), 79u);
     EXPECT_EQ(trimmed(console.screenAtPrompt(0), 4), progressHeading());
 }

@@ -97,6 +97,14 @@ TEST(PassLog, ReadsWhatItCanOfADamagedLog)
         {"a leap day and a leap second",
          header + "2028-02-29T23:59:60-12:45\tFR3.DAT\tE\t20\t0\t\t\t\t\n", 1, 0},
         {"items out of order", header + missed.substr(missed.find('\n') + 1) + firstMissRow, 0, 3},
+        {"a header after a byte order mark", "\xEF\xBB\xBF" + header + perfect, 1, 0},
+        {"a byte order mark inside is damage", header + "\xEF\xBB\xBF" + perfect, 0, 1},
+        {"a row whose item cannot be read keeps its pass",
+         header + "2026-12-21T09:15:00+01:00\tFR3.DAT\tE\t18\t2\t3\tle\tle\tla\n" +
+             "2026-12-21T09:15:00+01:00\tFR3.DAT\tE\t18\t2\t7\t\xFF\tle\tla\n",
+         1, 1},
+        {"a row whose item number cannot be read",
+         header + "2026-12-21T09:15:00+01:00\tFR3.DAT\tE\t19\t1\tx\tle\tle\tla\n", 1, 1},
         {"a pass with a text where none belongs",
          header + "2026-12-21T09:15:00+01:00\tFR3.DAT\tE\t20\t0\t\tx\t\t\n", 0, 1},
     };
@@ -120,7 +128,8 @@ TEST(PassLog, PassesLeftWithoutTheirMissedItemsAreStillCheckedAndCounted)
     PassRecord other = passWithMisses();
     other.unitFile = "FR7.DAT";
     std::string log = logOf({passWithMisses(), other, perfectPass()});
-    // A pass whose second row is lost, and a text no code page 437 letter makes.
+    // A pass whose second row is lost, and a text no code page 437 letter makes:
+    // that row is lost, its pass is not.
     log += passLogRows(other).substr(0, passLogRows(other).find('\n') + 1);
     std::string foreign = passLogRows(other);
     foreign.replace(foreign.find("the pupil"), 9, "\xE2\x82\xAC");
@@ -130,14 +139,18 @@ TEST(PassLog, PassesLeftWithoutTheirMissedItemsAreStillCheckedAndCounted)
     const PassLogReading some =
         readPassLog(log, [](const PassRecord& pass) { return pass.unitFile == "FR7.DAT"; });
     EXPECT_EQ(some.badLines, all.badLines);
-    EXPECT_EQ(some.badLines, 4u);
-    ASSERT_EQ(some.passes.size(), 3u);
+    EXPECT_EQ(some.badLines, 2u);
+    ASSERT_EQ(some.passes.size(), 4u);
     EXPECT_TRUE(some.passes[0].missed.empty());
     EXPECT_EQ(some.passes[0].score, 17);
     EXPECT_EQ(some.passes[1], all.passes[1]);
     EXPECT_EQ(some.passes[2], perfectPass());
+    EXPECT_EQ(some.passes[3].score, 17);
+    ASSERT_EQ(some.passes[3].missed.size(), 2u);
+    EXPECT_EQ(some.passes[3].missed[0].itemNumber, 9);
     const PassLogReading none = readPassLog(log, [](const PassRecord&) { return false; });
-    EXPECT_EQ(none.passes.size(), 3u);
+    EXPECT_EQ(none.passes.size(), 4u);
+    EXPECT_EQ(none.badLines, 2u);
     EXPECT_TRUE(none.passes[1].missed.empty());
 }
 

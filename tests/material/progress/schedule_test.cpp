@@ -15,41 +15,70 @@ CalendarDate date(std::string_view text)
     return *calendarDateOf(text);
 }
 
-TEST(BoxRule, ScoresAndTheLastDateGiveTheBoxAndTheNextDate)
+// Passes in the order of the log: "05-10 20" is a pass of 20 on 10 May 2026.
+std::vector<DatedScore> logged(std::initializer_list<std::string_view> passes)
+{
+    std::vector<DatedScore> result;
+    for (const std::string_view pass : passes)
+        result.push_back({date("2026-" + std::string(pass.substr(0, 5))),
+                          std::stoi(std::string(pass.substr(6)))});
+    return result;
+}
+
+TEST(BoxRule, APassMovesItsUnitOnlyOnOrAfterTheDueDay)
 {
     struct Case {
-        std::vector<int> scores;
-        std::string_view lastPass;
+        std::string_view name;
+        std::vector<DatedScore> passes;
         int box;
         std::optional<std::string_view> next;
     };
     const std::string_view today = "2026-05-10";
     const Case cases[] = {
-        {{}, "", 0, std::nullopt},
-        {{18}, "2026-05-10", 1, "2026-05-11"},
-        {{20, 19}, "2026-05-10", 2, "2026-05-12"},
-        {{18, 18, 18}, "2026-05-01", 3, "2026-05-05"},
-        {{18, 18, 18, 18, 18, 18}, "2026-05-01", 6, "2026-06-02"},
-        {{20, 20, 20, 20, 20, 20, 20, 20}, "2026-05-01", 6, "2026-06-02"},  // no box 7
-        {{17}, "2026-05-10", 1, "2026-05-11"},          // kept, but at least box 1
-        {{18, 18, 15}, "2026-05-09", 2, "2026-05-11"},  // 15 keeps the box
-        {{18, 18, 17}, "2026-05-09", 2, "2026-05-11"},
-        {{18, 18, 18, 14}, "2026-05-09", 1, "2026-05-10"},  // back to box 1
-        {{18, 18, 18, 0}, "2026-05-09", 1, "2026-05-10"},
-        {{12, 19}, "2026-05-09", 2, "2026-05-11"},
-        {{19, 19, 12}, "2026-05-09", 1, "2026-05-10"},
-        {{14}, "2026-04-01", 1, "2026-04-02"},  // long overdue
-        // A clock set back: the pass of a later day counts as today's.
-        {{18, 18}, "2026-08-01", 2, "2026-05-12"},
-        // Across the end of a month.
-        {{18, 18, 18, 18, 18}, "2026-04-25", 5, "2026-05-11"},
+        {"never drilled", {}, 0, std::nullopt},
+        {"a first pass of 18", logged({"05-10 18"}), 1, "2026-05-11"},
+        {"a first pass of 17 still gives box 1", logged({"05-10 17"}), 1, "2026-05-11"},
+        {"a first pass below 15", logged({"05-01 14"}), 1, "2026-05-02"},
+        {"three perfect passes on the first day are practice",
+         logged({"05-10 20", "05-10 20", "05-10 20"}), 1, "2026-05-11"},
+        {"a pass on the due day moves up", logged({"05-08 20", "05-09 19"}), 2, "2026-05-11"},
+        {"a pass after the due day moves up from that day", logged({"05-01 20", "05-06 18"}), 2,
+         "2026-05-08"},
+        {"a pass before the due day changes nothing",
+         logged({"05-01 20", "05-02 20", "05-03 20"}), 2, "2026-05-04"},
+        {"15 on the due day keeps the box", logged({"05-01 20", "05-02 20", "05-04 15"}), 2,
+         "2026-05-06"},
+        {"below 15 before the due day is back to box 1",
+         logged({"05-01 20", "05-02 20", "05-03 14"}), 1, "2026-05-04"},
+        {"below 15 on the due day too", logged({"05-01 20", "05-02 20", "05-04 0"}), 1,
+         "2026-05-05"},
+        {"up the boxes on their days",
+         logged({"04-01 20", "04-02 20", "04-04 20", "04-08 20", "04-16 20", "05-02 20"}), 6,
+         "2026-06-03"},
+        {"no box 7",
+         logged({"02-01 20", "02-02 20", "02-04 20", "02-08 20", "02-16 20", "03-04 20",
+                 "04-05 20"}),
+         6, "2026-05-07"},
+        {"across the end of a month", logged({"04-29 18", "04-30 18", "05-02 18"}), 3,
+         "2026-05-06"},
+        // The log's order is not the order of the days.
+        {"the last pass is the latest by date", logged({"05-09 12", "05-01 20"}), 1,
+         "2026-05-10"},
+        // A clock set wrong once, then put right.
+        {"a last pass dated after today is due today", logged({"05-01 20", "08-01 20"}), 2,
+         today},
+        {"a pass after today counts as today's when it is first", logged({"08-01 20"}), 1, today},
+        {"the fresh pass dates it right", logged({"05-01 20", "08-01 20", "05-10 20"}), 2,
+         "2026-05-12"},
+        {"a future pass stands before the pass logged after it",
+         logged({"05-01 20", "09-01 20", "05-02 20", "05-04 12"}), 1, "2026-05-05"},
     };
     for (const Case& c : cases) {
-        const auto last = c.lastPass.empty() ? std::nullopt : std::optional(date(c.lastPass));
-        const BoxPlace place = boxPlaceOf(c.scores, last, date(today));
-        EXPECT_EQ(place.box, c.box) << c.lastPass << " " << c.scores.size();
+        SCOPED_TRACE(c.name);
+        const BoxPlace place = boxPlaceOf(c.passes, date(today));
+        EXPECT_EQ(place.box, c.box);
         if (c.next)
-            EXPECT_EQ(place.next, date(*c.next)) << c.lastPass << " " << c.scores.size();
+            EXPECT_EQ(place.next, date(*c.next));
         else
             EXPECT_FALSE(place.next);
     }
@@ -77,13 +106,16 @@ class InTimeZone : public ::testing::Test {
         std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 
-UnitProgress drilledUnit(std::string_view text, std::vector<int> scores, std::string lastTime)
+// Passes English to French, each a time (or a date) and a score.
+UnitProgress drilledUnit(std::string_view text,
+                         std::initializer_list<std::pair<std::string_view, int>> passes)
 {
     UnitProgress unit;
     unit.unitText = text;
     unit.unitFile = "FR" + std::string(text) + ".DAT";
     unit.hasFile = true;
-    unit.englishToFrench = {std::move(scores), lastTime, lastTime};
+    for (const auto& [time, score] : passes)
+        unit.englishToFrench.dated.push_back({date(time), score});
     return unit;
 }
 
@@ -108,7 +140,7 @@ TEST_F(InTimeZone, ADaylightSavingChangeIsStillOneDay)
     const std::time_t midnightAfter = 1774821600;  // 2026-03-30T00:00:00+02:00
     const std::string logged = localTimeText(beforeChange);
     EXPECT_EQ(logged, "2026-03-29T01:30:00+01:00");
-    const UnitProgress unit = drilledUnit("7", {19}, logged);
+    const UnitProgress unit = drilledUnit("7", {{logged, 19}});
 
     // Less than 24 hours later the calendar has moved on a day: box 1 is due.
     const auto schedule = scheduleOf({unit}, localDateOf(midnightAfter));
@@ -128,7 +160,7 @@ TEST_F(InTimeZone, APassCountsOnTheDateItWasLoggedWithWhereverTheLearnerIsNow)
 {
     // Drilled late in New York, looked at next morning in Paris, when New York
     // is still on the day of the pass.
-    const UnitProgress unit = drilledUnit("7", {19}, "2026-05-01T23:00:00-04:00");
+    const UnitProgress unit = drilledUnit("7", {{"2026-05-01T23:00:00-04:00", 19}});
     use("Europe/Paris");
     const std::time_t parisMorning = 1777690800;  // 2026-05-02T05:00:00+02:00
     const auto schedule = scheduleOf({unit}, localDateOf(parisMorning));
@@ -158,82 +190,106 @@ UnitProgress newUnit(std::string_view text)
 TEST(DueToday, MostOverdueFirstThenTwoNewUnitsInNumberOrder)
 {
     const CalendarDate today = date("2026-05-10");
-    UnitProgress gone = drilledUnit("2", {3}, "2026-04-01T10:00:00+02:00");
+    UnitProgress gone = drilledUnit("2", {{"2026-04-01", 3}});
     gone.hasFile = false;
-    UnitProgress both = drilledUnit("9", {12}, "2026-05-08T10:00:00+02:00");
-    both.frenchToEnglish = {{19, 19, 19}, "2026-05-07T10:00:00+02:00", "2026-05-01T10:00:00+02:00"};
+    UnitProgress both = drilledUnit("9", {{"2026-05-01", 20}, {"2026-05-03", 19}, {"2026-05-07", 18}});
+    both.frenchToEnglish = both.englishToFrench;  // box 3, due 11 May
+    both.englishToFrench.dated = {{date("2026-05-08"), 12}};  // 1 day overdue
     const std::vector<UnitProgress> units = {
         newUnit("1"),
-        gone,                                                 // left out
-        drilledUnit("3", {12}, "2026-05-08T10:00:00+02:00"),  // 1 day overdue
+        gone,  // left out
         newUnit("4"),
         newUnit("5"),
-        newUnit("6"),
-        drilledUnit("7", {14}, "2026-05-05T21:00:00-08:00"),  // 4 days overdue
-        both,  // E: 1 day overdue; F: box 3, due 2026-05-11
-        drilledUnit("12", {18, 18}, "2026-05-08T23:59:59+14:00"),      // due today
-        drilledUnit("13", {18, 18, 18}, "2026-05-09T10:00:00+02:00"),  // not yet
+        drilledUnit("7", {{"2026-05-05T21:00:00-08:00", 14}}),  // 4 days overdue
+        both,
+        drilledUnit("13", {{"2026-05-08", 18}, {"2026-05-09", 18}}),  // not yet
     };
     const UnitSchedule schedule = scheduleOf(units, today);
-    EXPECT_EQ(dueTexts(schedule), (std::vector<std::string>{"7", "3", "9", "12", "1", "4"}));
-    EXPECT_EQ(dueTodayLine(schedule), "Due today: 7, 3, 9 and 12 (new: 1 and 4)");
-    ASSERT_EQ(schedule.entries.size(), 10u);  // unit 9 twice, unit 2 not at all
-    EXPECT_EQ(schedule.entries[7].direction, PassDirection::FrenchToEnglish);
-    EXPECT_FALSE(schedule.entries[7].dueToday);
-    EXPECT_EQ(nextColumnText(schedule.entries[7], today), "11 May");
-    EXPECT_EQ(nextColumnText(schedule.entries[3], today), "");  // new, but not today
+    EXPECT_EQ(dueTexts(schedule), (std::vector<std::string>{"7", "9", "1", "4"}));
+    EXPECT_EQ(dueTodayLine(schedule), "Due today: 7, 9 (new: 1, 4)");
+    ASSERT_EQ(schedule.entries.size(), 7u);  // unit 9 twice, unit 2 not at all
+    EXPECT_EQ(schedule.entries[5].direction, PassDirection::FrenchToEnglish);
+    EXPECT_FALSE(schedule.entries[5].dueToday);
+    EXPECT_EQ(nextColumnText(schedule.entries[5], today), "11 May");
+    EXPECT_EQ(nextColumnText(schedule.entries[2], today), "");  // new, but not today
 
     // A unit begun today takes one of the day's two places for new units.
     std::vector<UnitProgress> begun = units;
-    begun[3] = drilledUnit("4", {20}, "2026-05-10T08:00:00+02:00");
-    EXPECT_EQ(dueTexts(scheduleOf(begun, today)),
-              (std::vector<std::string>{"7", "3", "9", "12", "1"}));
-    begun[0] = drilledUnit("1", {20}, "2026-05-10T09:00:00+02:00");
-    EXPECT_EQ(dueTexts(scheduleOf(begun, today)), (std::vector<std::string>{"7", "3", "9", "12"}));
+    begun[2] = drilledUnit("4", {{"2026-05-10T08:00:00+02:00", 20}});
+    EXPECT_EQ(dueTexts(scheduleOf(begun, today)), (std::vector<std::string>{"7", "9", "1"}));
+    begun[0] = drilledUnit("1", {{"2026-05-10T09:00:00+02:00", 20}});
+    EXPECT_EQ(dueTexts(scheduleOf(begun, today)), (std::vector<std::string>{"7", "9"}));
     // One begun yesterday is no longer new, and the day has its two again.
-    begun[0] = drilledUnit("1", {20}, "2026-05-09T09:00:00+02:00");
-    begun[3] = drilledUnit("4", {20}, "2026-05-09T08:00:00+02:00");
-    EXPECT_EQ(dueTexts(scheduleOf(begun, today)),
-              (std::vector<std::string>{"7", "3", "9", "1", "4", "12", "5", "6"}));
+    begun[0] = drilledUnit("1", {{"2026-05-09", 20}});
+    begun[2] = drilledUnit("4", {{"2026-05-09", 20}});
+    EXPECT_EQ(dueTexts(scheduleOf({begun[0], begun[2], begun[3]}, today)),
+              (std::vector<std::string>{"1", "4", "5"}));
+}
+
+TEST(DueToday, NoNewUnitWhileThreeAreDue)
+{
+    const CalendarDate today = date("2026-05-10");
+    std::vector<UnitProgress> units = {
+        newUnit("1"),
+        drilledUnit("3", {{"2026-05-08", 12}}),
+        drilledUnit("4", {{"2026-05-09", 12}}),
+    };
+    EXPECT_EQ(dueTexts(scheduleOf(units, today)), (std::vector<std::string>{"3", "4", "1"}));
+    // Both directions of one unit are one unit due.
+    units[2].frenchToEnglish = units[2].englishToFrench;
+    EXPECT_EQ(dueTexts(scheduleOf(units, today)), (std::vector<std::string>{"3", "4", "4", "1"}));
+    units.push_back(drilledUnit("5", {{"2026-05-01", 19}}));
+    const UnitSchedule braked = scheduleOf(units, today);
+    EXPECT_EQ(dueTexts(braked), (std::vector<std::string>{"5", "3", "4", "4"}));
+    EXPECT_EQ(braked.dueUnits, 3);
+    EXPECT_EQ(dueTodayLine(braked),
+              "Due today: 5, 3, 4, 4 French to English (new units wait while 3 are due)");
+    EXPECT_FALSE(braked.entries[0].dueToday);  // unit 1, new
+    EXPECT_EQ(nextColumnText(braked.entries[0], today), "");
+
+    // A log that cannot be read tells nothing, and no new unit is offered.
+    const UnitSchedule unknown = scheduleOf({newUnit("1")}, today, /*logUnreadable=*/true);
+    EXPECT_TRUE(unknown.dueToday.empty());
+    EXPECT_EQ(dueTodayLine(unknown), "Due today: cannot tell, as the log of passes cannot be read");
 }
 
 TEST(DueToday, TheLinesSayWhenAndFitTheirWidth)
 {
     const CalendarDate today = date("2026-05-10");
-    UnitProgress french = drilledUnit("7", {19, 19, 12}, "2026-05-07T20:00:00+02:00");
+    UnitProgress french =
+        drilledUnit("7", {{"2026-05-05", 19}, {"2026-05-06", 19}, {"2026-05-07", 12}});
     std::swap(french.englishToFrench, french.frenchToEnglish);
     const std::vector<UnitProgress> units = {
-        drilledUnit("3", {12, 14}, "2026-05-09T10:00:00+02:00"),
+        drilledUnit("3", {{"2026-05-08", 12}, {"2026-05-09", 14}}),
         french,
-        drilledUnit("12", {18, 18}, "2026-05-09T10:00:00+02:00"),
-        drilledUnit("13", {18}, "2026-05-09T10:00:00+02:00"),
+        drilledUnit("12", {{"2026-05-08", 18}, {"2026-05-09", 18}}),
         newUnit("20"),
     };
     const UnitSchedule schedule = scheduleOf(units, today);
     std::vector<std::string> lines;
     for (const auto& entry : schedule.entries)
-        lines.push_back(nextLine(entry, today));
+        lines.push_back(nextLine(entry, today, entry.unitText == "3" ? "The House" : ""));
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "FR3.DAT  due today  box 1  last 14/20",
-                         "FR7.DAT  due 2 days ago  box 1  last 12/20  French to English",
-                         "FR12.DAT  due 2026-05-11  box 2  last 18/20",
-                         "FR13.DAT  due today  box 1  last 18/20",
-                         "FR20.DAT  new",
+                         "3  The House  English to French  due today  box 1  last 14/20",
+                         "7  French to English  due 2 days ago  box 1  last 12/20",
+                         "12  English to French  due 11 May  box 2  last 18/20",
+                         "20  new",
                      }));
     EXPECT_EQ(nextColumnText(schedule.entries[1], today), "due");
     EXPECT_EQ(nextColumnText(schedule.entries[0], today), "today");
-    EXPECT_EQ(nextColumnText(schedule.entries[4], today), "new");
-    EXPECT_EQ(dueTodayLine(schedule), "Due today: 7, 3 and 13 (new: 20)");
-    EXPECT_EQ(dueTodayLine(schedule, 31), "Due today: 3 more (new: 20)");
+    EXPECT_EQ(nextColumnText(schedule.entries[3], today), "new");
+    EXPECT_EQ(dueTodayLine(schedule), "Due today: 7 French to English, 3 (new: 20)");
+    EXPECT_EQ(dueTodayLine(schedule, 31), "Due today: 2 more (new: 20)");
     std::vector<UnitProgress> many;
     for (int i = 100; i < 130; ++i)
-        many.push_back(drilledUnit(std::to_string(i), {12}, "2026-05-08T10:00:00+02:00"));
-    many.push_back(drilledUnit("200", {12}, "2026-05-01T10:00:00+02:00"));
+        many.push_back(drilledUnit(std::to_string(i), {{"2026-05-08", 12}}));
+    many.push_back(drilledUnit("200", {{"2026-05-01", 12}}));
     const std::string line = dueTodayLine(scheduleOf(many, today));
-    EXPECT_EQ(line, "Due today: 200, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109 and 20 more");
+    EXPECT_EQ(line, "Due today: 200, 100, 101, 102, 103, 26 more (new units wait while 31 are due)");
+    EXPECT_LE(line.size(), 78u);
     EXPECT_EQ(dueTodayLine(scheduleOf({}, today)), "Due today: nothing");
     EXPECT_EQ(dueTodayLine(scheduleOf({units[2]}, today)), "Due today: nothing");
-    EXPECT_EQ(dueTodayLine(scheduleOf({units[4]}, today)), "Due today: none (new: 20)");
+    EXPECT_EQ(dueTodayLine(scheduleOf({units[3]}, today)), "Due today: none (new: 20)");
 }
 
 }  // namespace

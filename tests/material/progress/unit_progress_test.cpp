@@ -31,7 +31,8 @@ TEST(UnitProgress, OneEntryPerUnitWithAFileOrAPass)
     // No prompt takes 1e39, abc or 0 for a unit: such names are passed over.
     const auto units =
         progressByUnit(passes, {"Vek.dat", "set1.FRN", "fr3.dat", "FR03.DAT", "FR7.DAT",
-                                "FR1e39.DAT", "FR-1e39.DAT", "FR0.DAT", "FRabc.DAT", "FR7b.DAT"});
+                                "FR1e39.DAT", "FR-1e39.DAT", "FR0.DAT", "FRabc.DAT", "FR7b.DAT"},
+                       *calendarDateOf("2026-12-10"));
     std::vector<std::string> texts;
     for (const auto& unit : units)
         texts.push_back(unit.unitText);
@@ -42,12 +43,12 @@ TEST(UnitProgress, OneEntryPerUnitWithAFileOrAPass)
     EXPECT_TRUE(three.hasFile);
     EXPECT_EQ(three.passes(), 3);
     // Each direction is kept apart.
-    EXPECT_EQ(three.englishToFrench.scores, (std::vector<int>{12, 17}));
+    EXPECT_EQ(three.englishToFrench.scores(), (std::vector<int>{12, 17}));
     EXPECT_EQ(three.englishToFrench.lastScore(), 17);
     EXPECT_EQ(three.englishToFrench.bestScore(), 17);
-    EXPECT_EQ(three.englishToFrench.lastTime, "2026-12-03T10:00:00+01:00");
-    EXPECT_EQ(three.frenchToEnglish.scores, (std::vector<int>{9}));
-    EXPECT_EQ(three.frenchToEnglish.lastTime, "2026-12-06T10:00:00+01:00");
+    EXPECT_EQ(three.englishToFrench.lastDate(), calendarDateOf("2026-12-03"));
+    EXPECT_EQ(three.frenchToEnglish.scores(), (std::vector<int>{9}));
+    EXPECT_EQ(three.frenchToEnglish.lastDate(), calendarDateOf("2026-12-06"));
     EXPECT_EQ(three.directionsDrilled(),
               (std::vector{PassDirection::EnglishToFrench, PassDirection::FrenchToEnglish}));
     EXPECT_EQ(units[2].passes(), 0);
@@ -93,7 +94,9 @@ TEST(ProgressTable, ARowForEachDirectionHoldsItsFiguresItsBoxAndItsStrip)
     unit.unitText = "3";
     unit.unitFile = "FR3.DAT";
     unit.hasFile = true;
-    unit.englishToFrench = {{12, 20, 17}, "2026-12-18T23:59:00+01:00", ""};
+    const auto day = [](std::string_view text) { return *calendarDateOf(text); };
+    unit.englishToFrench.dated = {
+        {day("2026-12-14"), 12}, {day("2026-12-15"), 20}, {day("2026-12-18"), 17}};
     const std::string now = "2026-12-21T00:01:00+01:00";
     const CalendarDate today = *calendarDateOf(now);
     EXPECT_EQ(progressHeading(),
@@ -106,7 +109,7 @@ TEST(ProgressTable, ARowForEachDirectionHoldsItsFiguresItsBoxAndItsStrip)
               std::vector<std::string>{
                   "English to French   Passes 3   Last 17   Best 20   Drilled 3 days ago"});
 
-    unit.frenchToEnglish = {{4}, "2026-12-20T10:00:00+01:00", ""};
+    unit.frenchToEnglish.dated = {{day("2026-12-20"), 4}};
     const UnitSchedule schedule = scheduleOf({unit}, today);
     const auto rows = progressRows(unit, "Nouns", now, schedule);
     ASSERT_EQ(rows.size(), 2u);
