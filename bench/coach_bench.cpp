@@ -1,8 +1,10 @@
 // Times what the coach adds to a wrong answer on the longest line the keyboard
-// takes (255 characters): the slip classifier (which spells the keys) and the
-// marks of the echo, against a 255-character expected answer. Prints the mean
+// takes (255 characters): the slip classifier (which spells the keys), the
+// marks of the echo and the line it writes, against a 255-character expected
+// answer. Prints the mean
 // the median and the worst of many runs in microseconds for several kinds of line.
 // `cmake --build build --target coach_bench`, then build/bench/coach_bench.
+#include "drill/lesson/coach_line.hpp"
 #include "material/answers/slip_classifier.hpp"
 
 #include <algorithm>
@@ -70,9 +72,10 @@ int main()
             const auto start = Clock::now();
             const vek::Slip slip = vek::classifySlip(
                 {line.typed, wanted, "the question", vek::AnswerLanguage::French});
-            const std::vector<bool> marks = vek::differingLetters(line.typed, wanted);
+            const vek::EchoMarks marks = vek::echoMarks(line.typed, wanted);
+            const std::string said = vek::coachLine(slip, 79);
             const auto stop = Clock::now();
-            sink += slip.spelled.keys.size() + marks.size();
+            sink += slip.spelled.keys.size() + marks.differs.size() + said.size();
             const double micro = std::chrono::duration<double, std::micro>(stop - start).count();
             times.push_back(micro);
         }

@@ -4,6 +4,7 @@
 #include "material/answers/slip_classifier.hpp"
 
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -53,7 +54,10 @@ constexpr std::string_view letterWrongPlain = "One letter wrong: {e}, not {t}. "
 constexpr std::string_view lettersSwapped = "Two letters swapped in {w}: {e}, not {t}. ";
 constexpr std::string_view blankBefore = "Swapped: the blank goes before {e}. ";
 constexpr std::string_view blankAfter = "Swapped: the blank goes after {e}. ";
+constexpr std::string_view keysSwapped = "Two keys swapped: {e}, not {t}. ";
 constexpr std::string_view doubledWord = "The word {e} is typed twice. ";
+constexpr std::string_view wordMissing = "The word {e} is missing. ";
+constexpr std::string_view wordExtra = "One word too many: {t}. ";
 constexpr std::string_view wordOrder = "The right words in another order. ";
 constexpr std::string_view questionTypedBack = "That is the question itself. ";
 constexpr std::string_view type = "Type  ";
@@ -241,6 +245,11 @@ std::string oneLetterLead(const Slip& slip)
         return filledIn(word.empty() ? letterWrongPlain : letterWrong,
                         {{'w', word}, {'e', expected}, {'t', typed}});
     }
+    case SlipDetail::KeyMissing:
+        return filledIn(letterMissing,
+                        {{'w', wordAt(slip.spelled.keys, slip.position).word}, {'e', expected}});
+    case SlipDetail::KeysSwapped:
+        return filledIn(keysSwapped, {{'e', slip.expectedPart}, {'t', slip.typedPart}});
     default: {
         const std::string_view pair = slip.expectedPart;
         if (pair.size() == 2 && pair[0] == blank)
@@ -266,8 +275,7 @@ std::vector<std::string> leadsOf(const Slip& slip)
         if (slip.codesAfterCapitals) return {std::string(capsCodes), std::string(capsCodesShort)};
         return {std::string(letterCase)};
     case SlipKind::Accents:
-        return {accentsLead(slip, true, true), accentsLead(slip, false, true),
-                accentsLead(slip, false, false)};
+        return {};  // made one at a time by the line, being many
     case SlipKind::Article:
         if (slip.detail == SlipDetail::ArticleExtra) return {std::string(articleExtra)};
         return articleLeads(slip);
@@ -277,6 +285,9 @@ std::vector<std::string> leadsOf(const Slip& slip)
         return {oneLetterLead(slip)};
     case SlipKind::DoubledWord:
         return {filledIn(doubledWord, {{'e', slip.expectedPart}})};
+    case SlipKind::OneWord:
+        return {filledIn(slip.detail == SlipDetail::WordMissing ? wordMissing : wordExtra,
+                         {{'e', slip.expectedPart}, {'t', slip.typedPart}})};
     case SlipKind::WordOrder:
         return {std::string(wordOrder)};
     case SlipKind::QuestionTypedBack:
@@ -314,10 +325,19 @@ std::string coachLine(const Slip& slip, std::size_t width)
     const std::string note = slip.spelled.typedAsIs.empty()
                                  ? std::string()
                                  : filledIn(asIs, {{'e', slip.spelled.typedAsIs}});
-    // The keys matter most: the note goes first, then the fuller words.
-    for (const std::string& lead : leadsOf(slip))
-        for (const std::string& line : {lead + keys + note, lead + keys})
+    const auto fits = [&](const std::string& lead) -> std::optional<std::string> {
+        for (std::string line : {lead + keys + note, lead + keys})
             if (line.size() <= width) return line;
+        return std::nullopt;
+    };
+    // The keys matter most: the note goes first, then the fuller words.
+    if (slip.kind == SlipKind::Accents) {
+        for (const auto& [withCodes, withWords] :
+             {std::pair{true, true}, std::pair{false, true}, std::pair{false, false}})
+            if (auto line = fits(accentsLead(slip, withCodes, withWords))) return *line;
+    }
+    for (const std::string& lead : leadsOf(slip))
+        if (auto line = fits(lead)) return *line;
     for (const std::string& line : {keys + note, keys})
         if (line.size() <= width) return line;
     return cutTo(keys, width);

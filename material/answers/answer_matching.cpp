@@ -133,20 +133,23 @@ std::string normaliseAnswer(std::string_view typed)
 {
     const std::size_t first = typed.find_first_not_of(blank);
     if (first == std::string_view::npos) return {};
-    std::string text(typed.substr(first, typed.find_last_not_of(blank) - first + 1));
+    const std::string_view text = typed.substr(first, typed.find_last_not_of(blank) - first + 1);
 
-    // The length is taken once: after a conversion the text is shorter, and
-    // reading goes on behind the marker that was removed.
-    const std::size_t length = text.size();
-    for (std::size_t position = 2; position <= length; ++position) {
-        if (position > text.size()) continue;
-        const std::size_t current = position - 1;
-        if (const auto accented = accentedBy(text[current - 1], text[current])) {
-            text[current - 1] = *accented;
-            text.erase(current, 1);
+    // One pass from the left: a marker turns the letter before it into its
+    // accent and goes. A letter a code made takes no marker, so a marker after
+    // it stays, as does a marker at the start.
+    std::string normalised;
+    normalised.reserve(text.size());
+    for (const char each : text) {
+        if (!normalised.empty()) {
+            if (const auto accented = accentedBy(normalised.back(), each)) {
+                normalised.back() = *accented;
+                continue;
+            }
         }
+        normalised += each;
     }
-    return text;
+    return normalised;
 }
 
 bool answersMatch(std::string_view normalised, std::string_view expected)

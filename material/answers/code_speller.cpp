@@ -3,7 +3,6 @@
 #include "material/answers/answer_matching.hpp"
 #include "material/answers/letters.hpp"
 
-#include <array>
 #include <cstddef>
 
 namespace vek {
@@ -20,20 +19,8 @@ bool isControlByte(char byte)
 
 char matchedLetter(char byte)
 {
-    // Asked of the matcher once, so that the two never disagree.
-    static const std::array<char, 256> letters = [] {
-        std::array<char, 256> table{};
-        for (std::size_t code = 0; code < table.size(); ++code) {
-            const char each = static_cast<char>(code);
-            table[code] = each;
-            if (code < 128) continue;
-            for (char capital = 'A'; capital <= 'Z'; ++capital)
-                if (answersMatch(std::string(1, each), std::string(1, capital)))
-                    table[code] = capital;
-        }
-        return table;
-    }();
-    return letters[static_cast<unsigned char>(byte)];
+    // The matcher folds capitals by the same table, so the two never disagree.
+    return plainCapital(byte);
 }
 
 std::string whatToType(std::string_view expected)

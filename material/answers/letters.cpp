@@ -1,8 +1,8 @@
 #include "material/answers/letters.hpp"
 
-#include "console/ascii.hpp"
-
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace vek {
 
@@ -38,20 +38,73 @@ constexpr std::array<Accented, 24> plainOfAccented = {{
     {'\x98', 'y'}, {'\xa0', 'a'}, {'\xa1', 'i'}, {'\xa2', 'o'}, {'\xa3', 'u'}, {'\xa4', 'n'},
 }};
 
-const Capital* capitalEntry(char byte)
+using ByteTable = std::array<char, 256>;
+
+constexpr std::size_t indexOf(char byte)
 {
-    for (const Capital& entry : capitals)
-        if (entry.capital == byte) return &entry;
-    return nullptr;
+    return static_cast<unsigned char>(byte);
 }
+
+// The lookups are asked of every byte of an answer many times over: each is
+// one table of the code page, made when the program is built.
+constexpr ByteTable identity()
+{
+    ByteTable table{};
+    for (std::size_t code = 0; code < table.size(); ++code)
+        table[code] = static_cast<char>(code);
+    return table;
+}
+
+constexpr ByteTable smallLetters = [] {
+    ByteTable table = identity();
+    for (char capital = 'A'; capital <= 'Z'; ++capital)
+        table[indexOf(capital)] = static_cast<char>(capital - 'A' + 'a');
+    for (const Capital& entry : capitals)
+        table[indexOf(entry.capital)] = entry.small;
+    return table;
+}();
+
+constexpr ByteTable plainCapitals = [] {
+    ByteTable table = identity();
+    for (const Capital& entry : capitals)
+        if (entry.plain != '\0') table[indexOf(entry.capital)] = entry.plain;
+    return table;
+}();
+
+constexpr ByteTable baseLetters = [] {
+    ByteTable table{};
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        table[indexOf(letter)] = letter;
+    for (const Accented& entry : plainOfAccented)
+        table[indexOf(entry.accented)] = entry.plain;
+    return table;
+}();
+
+constexpr std::string_view markers = "'`^&";
+
+constexpr std::size_t markerRow(char marker)
+{
+    const std::size_t row = markers.find(marker);
+    return row == std::string_view::npos ? markers.size() : row;
+}
+
+// For each marker, the letter each byte gives before it, or 0.
+constexpr std::array<ByteTable, markers.size()> accentedLetters = [] {
+    std::array<ByteTable, markers.size()> table{};
+    for (const AccentCode& code : accentCodes)
+        table[markerRow(code.marker)][indexOf(code.letter)] = code.accented;
+    return table;
+}();
 
 }  // namespace
 
 std::optional<char> accentedBy(char letter, char marker)
 {
-    for (const AccentCode& code : accentCodes)
-        if (code.letter == letter && code.marker == marker) return code.accented;
-    return std::nullopt;
+    const std::size_t row = markerRow(marker);
+    if (row == markers.size()) return std::nullopt;
+    const char accented = accentedLetters[row][indexOf(letter)];
+    if (accented == '\0') return std::nullopt;
+    return accented;
 }
 
 const AccentCode* codeOf(char accented)
@@ -63,22 +116,17 @@ const AccentCode* codeOf(char accented)
 
 char plainCapital(char byte)
 {
-    const Capital* entry = capitalEntry(byte);
-    return entry != nullptr && entry->plain != '\0' ? entry->plain : byte;
+    return plainCapitals[indexOf(byte)];
 }
 
 char smallLetter(char byte)
 {
-    const Capital* entry = capitalEntry(byte);
-    return entry != nullptr ? entry->small : lowerAscii(byte);
+    return smallLetters[indexOf(byte)];
 }
 
 char baseLetter(char byte)
 {
-    if (byte >= 'a' && byte <= 'z') return byte;
-    for (const Accented& entry : plainOfAccented)
-        if (entry.accented == byte) return entry.plain;
-    return '\0';
+    return baseLetters[indexOf(byte)];
 }
 
 }  // namespace vek

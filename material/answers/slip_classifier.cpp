@@ -248,6 +248,30 @@ std::optional<Slip> doubledWordSlip(std::string_view typed, std::string_view tar
     return std::nullopt;
 }
 
+// The answer but for one word left out or one too many.
+std::optional<Slip> oneWordSlip(std::string_view typed, std::string_view target)
+{
+    const std::vector<Word> got = wordsOf(typed);
+    const std::vector<Word> wanted = wordsOf(target);
+    const auto withoutOne = [](const std::vector<Word>& longer,
+                               const std::vector<Word>& shorter) -> std::optional<std::size_t> {
+        if (longer.size() != shorter.size() + 1) return std::nullopt;
+        std::size_t k = 0;
+        while (k < shorter.size() && longer[k].text == shorter[k].text)
+            ++k;
+        for (std::size_t w = k; w < shorter.size(); ++w)
+            if (longer[w + 1].text != shorter[w].text) return std::nullopt;
+        return k;
+    };
+    if (const auto k = withoutOne(wanted, got))
+        return slipOf(SlipKind::OneWord, SlipDetail::WordMissing, wanted[*k].start + 1,
+                      std::string(wanted[*k].text));
+    if (const auto k = withoutOne(got, wanted))
+        return slipOf(SlipKind::OneWord, SlipDetail::WordExtra, got[*k].start + 1, {},
+                      std::string(got[*k].text));
+    return std::nullopt;
+}
+
 bool sameWordsReordered(std::string_view typed, std::string_view target)
 {
     std::vector<std::string_view> got = wordTexts(typed);
@@ -265,6 +289,13 @@ bool typedBackQuestion(std::string_view typed, std::string_view question)
          {normaliseAnswer(whatToType(question)), normaliseAnswer(question)})
         if (!form.empty() && unaccented(lowered(form)) == low) return true;
     return false;
+}
+
+std::string_view trimmedBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(blank);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blank) - first + 1);
 }
 
 std::string matchedLetters(std::string_view text)
@@ -288,6 +319,7 @@ Slip classifySlip(const WrongAnswer& answer)
     const std::string normalised = normaliseAnswer(answer.typed);
     const std::string target = matchedLetters(bare);
     const std::string typed = compared(normalised);
+    const std::string typedKeys(trimmedBlanks(answer.typed));
     // The line read with Caps Lock off: codes typed after capitals, which take
     // none, become accents.
     std::string asciiSmall(answer.typed);
@@ -313,17 +345,41 @@ Slip classifySlip(const WrongAnswer& answer)
             capitals.codesAfterCapitals = true;
             return capitals;
         }
-        if (auto accents = accentSlip(typed, target)) return *accents;
-        if (auto accents =
+        // A swap of an accented letter with its neighbour is no accent slip,
+        // unless a code was typed backwards.
+        const auto accents = accentSlip(typed, target);
+        const bool backwards =
+            accents && std::any_of(accents->accents.begin(), accents->accents.end(),
+                                   [](const AccentDifference& each) {
+                                       return each.detail == SlipDetail::CodeBackwards;
+                                   });
+        if (auto letter = oneLetterSlip(typed, target);
+            !backwards && letter && letter->detail == SlipDetail::LettersSwapped)
+            return *letter;
+        if (accents) return *accents;
+        if (auto withCapitals =
                 accentSlip(codesAfterCapitals ? typedSmall : lowered(typed), lowered(target))) {
-            accents->capitals = true;
-            accents->codesAfterCapitals = codesAfterCapitals;
-            return *accents;
+            withCapitals->capitals = true;
+            withCapitals->codesAfterCapitals = codesAfterCapitals;
+            return *withCapitals;
         }
         if (auto article = articleSlip(typed, target, answer.language)) return *article;
         if (auto to = infinitiveSlip(typed, target, answer.language)) return *to;
         if (auto letter = oneLetterSlip(typed, target)) return *letter;
         if (auto doubled = doubledWordSlip(typed, target)) return *doubled;
+        if (auto word = oneWordSlip(typed, target)) return *word;
+        // Two keys swapped where one was a marker: le'au reads as l\x82au.
+        // Or one left out before a marker: butche's reads as butch\x82s.
+        if (auto keys = oneLetterSlip(typedKeys, spelled.keys)) {
+            if (keys->detail == SlipDetail::LettersSwapped) {
+                keys->detail = SlipDetail::KeysSwapped;
+                return *keys;
+            }
+            if (keys->detail == SlipDetail::LetterMissing) {
+                keys->detail = SlipDetail::KeyMissing;
+                return *keys;
+            }
+        }
         if (sameWordsReordered(typed, target)) return slipOf(SlipKind::WordOrder);
         if (typedBackQuestion(typed, answer.question)) return slipOf(SlipKind::QuestionTypedBack);
         return slipOf(SlipKind::Other);

@@ -25,6 +25,7 @@ enum class SlipKind {
     Infinitive,  // English verbs: the to before them
     OneLetter,
     DoubledWord,
+    OneWord,  // a word left out, or one too many
     WordOrder,
     QuestionTypedBack,
     Other,
@@ -48,6 +49,10 @@ enum class SlipDetail {
     LetterExtra,
     LetterWrong,
     LettersSwapped,
+    KeysSwapped,  // OneLetter: two keys swapped where one is a code's marker (le'au)
+    KeyMissing,   // OneLetter: a letter left out before a marker (butche's for butcher's)
+    WordMissing,  // OneWord
+    WordExtra,    // OneWord
 };
 
 // One accented letter typed otherwise.

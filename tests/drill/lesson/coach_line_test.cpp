@@ -77,6 +77,17 @@ TEST(CoachLine, SaysTheSlipAsATeacherWouldAndTheKeysThatGiveTheAnswer)
         {"lec hat", "le chat", "Swapped: the blank goes before c. Type  le chat"},
         {"l echat", "le chat", "Swapped: the blank goes after e. Type  le chat"},
         {"le le chat", "le chat", "The word le is typed twice. Type  le chat"},
+        {"bient\x93t", "\x85 bient\x93t", "The word \x85 is missing. Type  a` biento^t"},
+        {"la maison rouge", "la maison", "One word too many: rouge. Type  la maison"},
+        {"the butche's shop", "the butcher's shop",
+         "One letter missing in butcher's: r. Type  the butcher's shop", en},
+        {"le'au", "l'eau", "Two keys swapped: 'e, not e'. Type  l'eau"},
+        {"l'annee'",
+         "l'ann\x82"
+         "e",
+         "Two letters swapped in l'ann\x82"
+         "e: \x82"
+         "e, not e\x82. Type  l'anne'e"},
         {"rouge voiture la", "la voiture rouge",
          "The right words in another order. Type  la voiture rouge"},
         {"the question", "la question", "That is the question itself. Type  la question"},

@@ -1,6 +1,7 @@
 #include "data/material.hpp"
 #include "material/answers/answer_matching.hpp"
 #include "material/answers/code_speller.hpp"
+#include "material/answers/letters.hpp"
 #include "material/answers/slip_classifier.hpp"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         {"eat", "to eat", en, SlipKind::Infinitive, "to eat", SlipDetail::ToMissing, 1},
         {"To be", "to be", en, SlipKind::LetterCase, "to be"},
         {"to walk", "walk", en, SlipKind::Infinitive, "walk", SlipDetail::ToExtra, 1},
-        {"be", "to be", fr, SlipKind::Other, "to be"},
+        {"be", "to be", fr, SlipKind::OneWord, "to be", SlipDetail::WordMissing, 1},
         // An article swapped for one a letter longer: the article wins.
         {"les chat", "le chat", fr, SlipKind::Article, "le chat", SlipDetail::OtherArticle, 1},
         // "le" is no article of English answers: one letter missing there.
@@ -116,6 +117,19 @@ TEST(SlipClassifier, NamesTheFirstSlipThatFitsAndSpellsTheKeys)
         {"le le chat", "le chat", fr, SlipKind::DoubledWord, "le chat", SlipDetail::None, 4},
         {"the big big dog", "the big dog", en, SlipKind::DoubledWord, "the big dog",
          SlipDetail::None, 9},
+        // One word left out or one too many; a letter left out or swapped
+        // around a marker, which the code then takes.
+        {"bient\x93t", "\x85 bient\x93t", fr, SlipKind::OneWord, "a` biento^t",
+         SlipDetail::WordMissing, 1},
+        {"la maison rouge", "la maison", fr, SlipKind::OneWord, "la maison", SlipDetail::WordExtra,
+         11},
+        {"the butche's shop", "the butcher's shop", en, SlipKind::OneLetter, "the butcher's shop",
+         SlipDetail::KeyMissing, 11},
+        {"le'au", "l'eau", fr, SlipKind::OneLetter, "l'eau", SlipDetail::KeysSwapped, 2},
+        {"l'annee'",
+         "l'ann\x82"
+         "e",
+         fr, SlipKind::OneLetter, "l'anne'e", SlipDetail::LettersSwapped, 6},
         // Word order.
         {"rouge voiture la", "la voiture rouge", fr, SlipKind::WordOrder, "la voiture rouge"},
         {"morning good", "good morning", en, SlipKind::WordOrder, "good morning"},
@@ -238,6 +252,65 @@ TEST(SlipClassifier, NamesTheWordAndTheLetterWithinIt)
         EXPECT_EQ(place.word, c.word);
         EXPECT_EQ(place.letter, c.letter);
     }
+}
+
+// Slips made on every bundled answer, both directions: each is named as the
+// slip it is, and every dropped letter leaves a mark in the echo.
+TEST(SlipClassifier, NamesTheSlipsMadeOnEveryBundledAnswer)
+{
+    const auto keysOf = [](std::string_view text) { return spellInKeys(text).keys; };
+    int tried = 0;
+    for (int unit = 1; unit <= test::unitCount; ++unit) {
+        const auto lines = test::unitLines(unit);
+        for (std::size_t item = 0; item + 2 < lines.size() && item < 60; item += 3) {
+            for (const bool french : {true, false}) {
+                const std::string& expected = lines[item + (french ? 1 : 0)];
+                const std::string& asked = lines[item + (french ? 0 : 1)];
+                const AnswerLanguage language = french ? fr : en;
+                const std::string bare = whatToType(expected);
+                if (!spellInKeys(expected).reachable) continue;
+                SCOPED_TRACE(test::unitFileName(unit) + ": " + expected);
+                const auto kindOf = [&](const std::string& typed) {
+                    ++tried;
+                    return classifySlip({typed, expected, asked, language}).kind;
+                };
+                std::string caps = keysOf(bare);
+                std::transform(caps.begin(), caps.end(), caps.begin(),
+                               [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+                if (caps != keysOf(bare)) {
+                    EXPECT_EQ(kindOf(caps), SlipKind::LetterCase);
+                }
+                for (std::size_t at = 0; at < bare.size(); ++at) {
+                    std::string dropped = bare;
+                    dropped.erase(at, 1);
+                    const std::string typed = keysOf(dropped);
+                    const std::string normalised = normaliseAnswer(typed);
+                    if (normalised.empty() || answersMatch(normalised, expected)) continue;
+                    const SlipKind kind = kindOf(typed);
+                    EXPECT_TRUE(kind == SlipKind::OneLetter || kind == SlipKind::OneWord ||
+                                kind == SlipKind::Article)
+                        << typed;
+                    const EchoMarks marks = echoMarks(normalised, expected);
+                    EXPECT_TRUE(std::find(marks.missingBefore.begin(), marks.missingBefore.end(),
+                                          true) != marks.missingBefore.end() ||
+                                std::find(marks.differs.begin(), marks.differs.end(), true) !=
+                                    marks.differs.end())
+                        << typed;
+                    const AccentCode* code = codeOf(bare[at]);
+                    if (code == nullptr) continue;
+                    // The accent left out, the code backwards, a marker no code takes.
+                    const std::string before = keysOf(bare.substr(0, at));
+                    const std::string after = keysOf(bare.substr(at + 1));
+                    for (const std::string& slip : {before + code->letter + after,
+                                                    before + code->marker + code->letter + after,
+                                                    before + code->letter + ',' + after}) {
+                        EXPECT_EQ(kindOf(slip), SlipKind::Accents) << slip;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 5000);
 }
 
 TEST(SlipClassifier, HostileLinesAreClassedWithoutHarm)
