@@ -18,8 +18,17 @@ bool BlindTyping::leaves(const KeyEvent& key)
     }
     case KeyEvent::Kind::Stop:
         return true;
+    case KeyEvent::Kind::EraseLine:
+    case KeyEvent::Kind::EraseWord:
+        line_.clear();
+        return false;
     case KeyEvent::Kind::Refused:
     case KeyEvent::Kind::Ignored:
+    case KeyEvent::Kind::Left:
+    case KeyEvent::Kind::Right:
+    case KeyEvent::Kind::Home:
+    case KeyEvent::Kind::End:
+    case KeyEvent::Kind::Delete:
         return false;
     }
     return false;

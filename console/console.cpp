@@ -91,10 +91,10 @@ std::string Console::promptInput(std::string_view prompt, bool withQuestionMark,
     }
 }
 
-std::string Console::lineInput(std::size_t maxLength)
+std::string Console::lineInput(std::size_t maxLength, std::string_view proposed)
 {
     sayPendingLine();
-    const auto typed = editor_.readLine(maxLength);
+    const auto typed = editor_.readLine(maxLength, proposed);
     if (!typed) stopAsRequested();
     return *typed;
 }

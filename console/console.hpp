@@ -55,7 +55,9 @@ class Console {
     // keeps its reply on that row).
     std::string promptInput(std::string_view prompt, bool withQuestionMark,
                             std::size_t maxLength = LineEditor::maxLineLength);
-    std::string lineInput(std::size_t maxLength = LineEditor::maxLineLength);
+    // The proposed text stands in the line to be edited or typed on.
+    std::string lineInput(std::size_t maxLength = LineEditor::maxLineLength,
+                          std::string_view proposed = {});
     // What the keyboard changed or left out of the line typed last.
     const TypingNotes& typingNotes() const { return editor_.notes(); }
 

@@ -6,7 +6,11 @@ namespace vek {
 
 namespace {
 
+constexpr std::uint8_t ctrlA = 0x01;
 constexpr std::uint8_t ctrlC = 0x03;
+constexpr std::uint8_t ctrlE = 0x05;
+constexpr std::uint8_t ctrlU = 0x15;
+constexpr std::uint8_t ctrlW = 0x17;
 constexpr std::uint8_t backspace = 0x08;
 constexpr std::uint8_t lineFeed = 0x0A;
 constexpr std::uint8_t carriageReturn = 0x0D;
@@ -59,6 +63,43 @@ DecodedKeys ignoredSequence()
     return one(KeyEvent::Kind::Ignored, escape);
 }
 
+// The letter that ends ESC [ 1 ; 5 D or ESC O D, whatever the modifier; rxvt
+// sends its shifted and controlled arrows in small letters.
+DecodedKeys cursorKey(std::uint8_t final)
+{
+    switch (final) {
+    case 'D':
+    case 'd':
+        return one(KeyEvent::Kind::Left);
+    case 'C':
+    case 'c':
+        return one(KeyEvent::Kind::Right);
+    case 'H':
+        return one(KeyEvent::Kind::Home);
+    case 'F':
+        return one(KeyEvent::Kind::End);
+    default:
+        return ignoredSequence();
+    }
+}
+
+// ESC [ n ~, and rxvt's ESC [ n $, ^ and @ for the same key with Shift and Ctrl.
+DecodedKeys numberedKey(int number)
+{
+    switch (number) {
+    case 1:  // Linux console, screen, vt220
+    case 7:  // rxvt
+        return one(KeyEvent::Kind::Home);
+    case 4:
+    case 8:
+        return one(KeyEvent::Kind::End);
+    case 3:
+        return one(KeyEvent::Kind::Delete);
+    default:
+        return ignoredSequence();
+    }
+}
+
 }  // namespace
 
 DecodedKeys KeyDecoder::feed(std::uint8_t byte)
@@ -70,6 +111,9 @@ DecodedKeys KeyDecoder::feed(std::uint8_t byte)
         if (byte == '[') {
             state_ = State::ControlSequence;
             sequenceHasParameters_ = false;
+            firstParameter_ = 0;
+            inFirstParameter_ = true;
+            plainParameters_ = true;
             return {};
         }
         if (byte == 'O') {
@@ -89,14 +133,23 @@ DecodedKeys KeyDecoder::feed(std::uint8_t byte)
         // intermediate elsewhere: taken as one, it would swallow the next key.
         if (byte == '$' && sequenceHasParameters_) {
             state_ = State::Ground;
-            return ignoredSequence();
+            return endOfControlSequence(byte);
         }
         if (isParameterOrIntermediate(byte)) {
             sequenceHasParameters_ = true;
+            if (byte >= '0' && byte <= '9') {
+                // Capped: only small numbers name keys.
+                if (inFirstParameter_ && firstParameter_ < 1000)
+                    firstParameter_ = firstParameter_ * 10 + (byte - '0');
+            } else if (byte == ';') {
+                inFirstParameter_ = false;
+            } else {
+                plainParameters_ = false;
+            }
             return {};
         }
         state_ = State::Ground;
-        if (isFinal(byte)) return ignoredSequence();
+        if (isFinal(byte)) return endOfControlSequence(byte);
         return ground(byte);  // broken off: this byte is a key of its own
     case State::LinuxFunctionKey:
         state_ = State::Ground;
@@ -106,7 +159,7 @@ DecodedKeys KeyDecoder::feed(std::uint8_t byte)
         // Some terminals put a modifier between ESC O and the letter (ESC O 2 P).
         if (isParameterOrIntermediate(byte)) return {};
         state_ = State::Ground;
-        if (isFinal(byte)) return ignoredSequence();
+        if (isFinal(byte)) return cursorKey(byte);
         return ground(byte);
     case State::Utf8:
         if (!isContinuation(byte)) {
@@ -125,6 +178,20 @@ DecodedKeys KeyDecoder::feed(std::uint8_t byte)
     return {};
 }
 
+DecodedKeys KeyDecoder::endOfControlSequence(std::uint8_t final)
+{
+    if (!plainParameters_) return ignoredSequence();
+    switch (final) {
+    case '~':
+    case '$':
+    case '^':
+    case '@':
+        return sequenceHasParameters_ ? numberedKey(firstParameter_) : ignoredSequence();
+    default:
+        return cursorKey(final);
+    }
+}
+
 DecodedKeys KeyDecoder::ground(std::uint8_t byte)
 {
     if (byte >= 0x20 && byte < deleteKey) return one(KeyEvent::Kind::Character, byte);
@@ -137,6 +204,14 @@ DecodedKeys KeyDecoder::ground(std::uint8_t byte)
         return one(KeyEvent::Kind::Backspace);
     case ctrlC:
         return one(KeyEvent::Kind::Stop);
+    case ctrlA:
+        return one(KeyEvent::Kind::Home);
+    case ctrlE:
+        return one(KeyEvent::Kind::End);
+    case ctrlU:
+        return one(KeyEvent::Kind::EraseLine);
+    case ctrlW:
+        return one(KeyEvent::Kind::EraseWord);
     case escape:
         state_ = State::Escape;
         return {};

@@ -29,8 +29,11 @@ class DecodedKeys {
 // - UTF-8 characters become the code page 437 bytes that write them; a
 //   character nothing writes is refused, malformed UTF-8 gives nothing;
 // - CR and LF are ENTER, DEL and BS are backspace, Ctrl-C is a stop;
-// - every other control byte, and escape sequences (cursor and function keys
-//   of every terminal type, the markers around a paste), give nothing.
+// - the arrows Left and Right, Home, End and Delete, as every terminal type
+//   sends them and with any modifier, and Ctrl-A, Ctrl-E, Ctrl-U and Ctrl-W,
+//   are the keys that edit the line;
+// - every other control byte, and the other escape sequences (function keys,
+//   the markers around a paste), give nothing.
 class KeyDecoder {
   public:
     DecodedKeys feed(std::uint8_t byte);
@@ -44,9 +47,15 @@ class KeyDecoder {
     enum class State { Ground, Escape, ControlSequence, LinuxFunctionKey, SingleShift, Utf8 };
 
     DecodedKeys ground(std::uint8_t byte);
+    DecodedKeys endOfControlSequence(std::uint8_t final);
 
     State state_ = State::Ground;
     bool sequenceHasParameters_ = false;
+    // Of ESC [ ...: the first parameter, while it is plain digits; a private
+    // marker or an intermediate byte makes the sequence no key of the line's.
+    int firstParameter_ = 0;
+    bool inFirstParameter_ = true;
+    bool plainParameters_ = true;
     char32_t codePoint_ = 0;
     int continuationsLeft_ = 0;
     char32_t smallestAllowed_ = 0;  // refuses overlong forms

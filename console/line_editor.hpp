@@ -31,7 +31,8 @@ struct TypingNotes {
 
 // One typed line, echoed into the virtual screen at the cursor like any other
 // output, with backspace editing. ENTER ends it and the cursor goes to column 1
-// of the next row.
+// of the next row. The keys that move and erase within the line redraw it
+// from the change on; a line typed without them is drawn as it was typed.
 class LineEditor {
   public:
     static constexpr std::size_t maxLineLength = 255;
@@ -39,8 +40,10 @@ class LineEditor {
     LineEditor(VirtualScreen& screen, Terminal& terminal);
 
     // Nothing when the program was asked to stop while the learner typed. A line
-    // takes at most maxLength characters; the keys past them ring the bell.
-    std::optional<std::string> readLine(std::size_t maxLength = maxLineLength);
+    // takes at most maxLength characters; the keys past them ring the bell. A
+    // proposed text stands in the line already, as if typed, the cursor after it.
+    std::optional<std::string> readLine(std::size_t maxLength = maxLineLength,
+                                        std::string_view proposed = {});
     // Of the line readLine gave last.
     const TypingNotes& notes() const { return notes_; }
 

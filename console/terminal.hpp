@@ -13,7 +13,15 @@ struct KeyEvent {
         Backspace,
         Stop,     // Ctrl-C, a terminating signal, a hang-up or the end of input
         Refused,  // a character code page 437 cannot write: nothing goes into the line
-        Ignored,  // a control key or a key sequence (tab, an arrow) that writes nothing
+        Ignored,  // a control key or a key sequence (tab, F1) that writes nothing
+        // Moves and erasures within the typed line.
+        Left,
+        Right,
+        Home,       // also Ctrl-A
+        End,        // also Ctrl-E
+        Delete,     // the character under the cursor
+        EraseLine,  // Ctrl-U
+        EraseWord,  // Ctrl-W: the word before the cursor
     };
     Kind kind = Kind::Stop;
     std::uint8_t byte = 0;  // for Ignored: the control byte, ESC for a sequence

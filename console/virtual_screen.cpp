@@ -95,6 +95,7 @@ void VirtualScreen::nextRow()
         ++cursorRow_;
         return;
     }
+    ++scrolls_;
     std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
     cells_.back().fill(blank());
 }

@@ -30,6 +30,9 @@ class VirtualScreen {
     int cursorColumn() const { return cursorColumn_; }
     std::uint8_t foreground() const { return foreground_; }
     std::uint8_t background() const { return background_; }
+    // How often the screen has scrolled up: a typed line being edited follows
+    // its own characters up the screen by it.
+    long scrolls() const { return scrolls_; }
 
     const Cell& cellAt(int row, int column) const;
     // A whole row at once, for the terminal that compares every cell each frame.
@@ -66,6 +69,7 @@ class VirtualScreen {
     std::uint8_t foreground_ = 7;
     std::uint8_t background_ = 0;
     bool justWrapped_ = false;
+    long scrolls_ = 0;
 };
 
 }  // namespace vek

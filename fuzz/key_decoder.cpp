@@ -84,6 +84,23 @@ void checkEvent(const KeyEvent& event, std::string_view fed)
     case KeyEvent::Kind::Stop:
         require(last == 0x03, "a stop comes from Ctrl-C");
         break;
+    case KeyEvent::Kind::Home:
+    case KeyEvent::Kind::End:
+        require(last == 0x01 || last == 0x05 || (last >= 0x40 && last <= 0x7E),
+                "Home and End come from Ctrl-A, Ctrl-E or the end of a sequence");
+        break;
+    case KeyEvent::Kind::EraseLine:
+        require(last == 0x15, "the line is erased by Ctrl-U");
+        break;
+    case KeyEvent::Kind::EraseWord:
+        require(last == 0x17, "a word is erased by Ctrl-W");
+        break;
+    case KeyEvent::Kind::Left:
+    case KeyEvent::Kind::Right:
+    case KeyEvent::Kind::Delete:
+        require(fed.find('\x1b') != std::string_view::npos && last >= 0x24 && last <= 0x7E,
+                "a cursor key ends an escape sequence");
+        break;
     }
 }
 

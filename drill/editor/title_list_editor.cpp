@@ -5,6 +5,7 @@
 #include "console/run_failure.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/state/drill_state.hpp"
+#include "drill/state/escape_check.hpp"
 #include "material/file_names.hpp"
 #include "material/unit/title_list_file.hpp"
 
@@ -52,6 +53,11 @@ constexpr std::string_view nowLead = "   Now:  \"";
 constexpr std::string_view helpRows[] = {
     "   Type the title as it is to stand, blanks included. ENTER alone keeps it,",
     "   a single - empties it. A comma is fine; a double quote cannot be stored.",
+};
+// Where the place has a unit number: the line begins with it.
+constexpr std::string_view leadRows[] = {
+    "   The line begins with the unit number, as the bundled lists begin a title:",
+    "   type the title after it, or erase the line with Ctrl-U and type your own.",
 };
 constexpr std::string_view newTitleLabel = "   New title: ";
 constexpr std::string_view quoteRefused = "   A title cannot hold a double quote; type it again.";
@@ -115,15 +121,27 @@ void drawList(Console& console, const EditedList& list, const std::string& notic
     console.printLine();
 }
 
+// The unit a place names, when the set is a whole number.
+std::optional<long> unitOf(const EditedList& list, std::size_t index)
+{
+    const float set = numericValueOrInfinity(list.setText);
+    if (set != std::floor(set) || set > 5000) return std::nullopt;
+    return static_cast<long>(set - 1) * unitsPerSet + static_cast<long>(index) + 1;
+}
+
+// What the line of a new title begins with.
+std::string proposedLead(const EditedList& list, std::size_t index)
+{
+    const auto unit = unitOf(list, index);
+    return unit && *unit > 0 ? titleLead(*unit) : std::string();
+}
+
 std::string placeTitle(const EditedList& list, std::size_t index)
 {
     std::string title =
         std::string(placeTitleLead) + std::to_string(index + 1) + " of " + list.fileName;
-    const float set = numericValueOrInfinity(list.setText);
-    if (set == std::floor(set) && set <= 5000)
-        title +=
-            std::string(placeUnitLead) +
-            std::to_string(static_cast<long>(set - 1) * unitsPerSet + static_cast<long>(index) + 1);
+    if (const auto unit = unitOf(list, index))
+        title += std::string(placeUnitLead) + std::to_string(*unit);
     return title;
 }
 
@@ -137,20 +155,30 @@ void drawPlace(Console& console, const EditedList& list, std::size_t index)
     console.printLine();
     for (const std::string_view row : helpRows)
         console.printLine(row);
+    if (!proposedLead(list, index).empty())
+        for (const std::string_view row : leadRows)
+            console.printLine(row);
     console.printLine();
 }
 
-// The new title, asked until one can be stored; the old one for ENTER alone.
+// The new title, asked until one can be stored; the old one for ENTER alone,
+// on the unit number proposed or on a line erased.
 std::string askTitle(Console& console, const EditedList& list, std::size_t index)
 {
     const std::string& current = list.reading.titles[index];
+    const std::string lead = proposedLead(list, index);
     for (;;) {
         makeRoom(console, titleRows, [&] { drawPlace(console, list, index); });
-        const std::string typed = askTypedLine(console, newTitleLabel);
+        console.printText(newTitleLabel);
+        const std::string typed = console.lineInput(LineEditor::maxLineLength, lead);
+        // X, M and - count typed after the number as typed alone.
+        std::string_view own = typed;
+        if (own.starts_with(lead)) own.remove_prefix(lead.size());
+        EscapeCheck(console, withoutOuterBlanks(own));
         const std::string note = typingNoteRow(console.typingNotes());
         if (!note.empty()) console.printLine(note);
-        if (typed.empty()) return current;
-        const std::string title = withoutOuterBlanks(typed) == emptyingMark ? std::string() : typed;
+        if (typed.empty() || typed == lead) return current;
+        const std::string title = withoutOuterBlanks(own) == emptyingMark ? std::string() : typed;
         if (titleField(title)) return title;
         console.printLine(title.find('"') != std::string::npos ? quoteRefused : cannotStore);
     }

@@ -127,9 +127,7 @@ std::string defaultTitle(std::string_view listName, const ImportPlan& plan, std:
     listName = lastPartOf(listName);
     const std::size_t dot = listName.rfind('.');
     if (dot != std::string_view::npos && dot > 0) listName = listName.substr(0, dot);
-    std::string number = std::to_string(plan.units[unitIndex].number);
-    if (number.size() < 2) number.insert(0, " ");
-    std::string title = number + "  " + shownInCodePage(listName);
+    std::string title = titleLead(plan.units[unitIndex].number) + shownInCodePage(listName);
     if (plan.units.size() > 1) title += " part " + std::to_string(unitIndex + 1);
     // A title field cannot hold a double quote, a line end, the end-of-file
     // mark or a NUL (a file name can hold all but the last); none belongs in a

@@ -34,6 +34,13 @@ TitleReading readTitleFile(FileSystem& fileSystem, std::string_view fileName)
     return reading;
 }
 
+std::string titleLead(long unitNumber)
+{
+    std::string number = std::to_string(unitNumber);
+    if (number.size() < 2) number.insert(0, " ");
+    return number + "  ";
+}
+
 std::optional<std::string> titleField(std::string_view title)
 {
     if (title.find_first_of(std::string_view("\"\r\n\x1a\0", 5)) != std::string_view::npos)

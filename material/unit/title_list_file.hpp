@@ -31,6 +31,11 @@ struct TitleReading {
 
 TitleReading readTitleFile(FileSystem& fileSystem, std::string_view fileName);
 
+// What a title begins with in the bundled lists, since the lesson's title
+// screen shows no number of its own: the unit number in two places, then two
+// blanks (" 3  ", "23  ").
+std::string titleLead(long unitNumber);
+
 // The title as a field that the drill reads back exactly: in double quotes when
 // it holds a comma or starts or ends with a blank. Nothing when no field can
 // hold it: a double quote ends a quoted field early, and a line end or the

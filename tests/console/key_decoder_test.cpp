@@ -11,8 +11,9 @@ namespace {
 
 using Kind = KeyEvent::Kind;
 
-// The events as a text: a byte for each character, and <E>, <B>, <S>, <R> for the rest;
-// ignored keys leave no trace.
+// The events as a text: a byte for each character, <E>, <B>, <S>, <R> for ENTER,
+// backspace, stop and refusal, and for the keys that edit the line <Left>,
+// <Right>, <Home>, <End>, <Del>, <^U>, <^W>; ignored keys leave no trace.
 std::string described(std::string_view bytes)
 {
     std::string text;
@@ -34,6 +35,27 @@ std::string described(std::string_view bytes)
             text += "<R>";
             break;
         case Kind::Ignored:  // told apart in a test of their own
+            break;
+        case Kind::Left:
+            text += "<Left>";
+            break;
+        case Kind::Right:
+            text += "<Right>";
+            break;
+        case Kind::Home:
+            text += "<Home>";
+            break;
+        case Kind::End:
+            text += "<End>";
+            break;
+        case Kind::Delete:
+            text += "<Del>";
+            break;
+        case Kind::EraseLine:
+            text += "<^U>";
+            break;
+        case Kind::EraseWord:
+            text += "<^W>";
             break;
         }
     }
@@ -72,10 +94,11 @@ TEST(KeyDecoder, IgnoresEscapeSequencesButNotTheKeysAfterThem)
         std::string events;
     };
     const Case cases[] = {
-        {"arrows", "\x1b[A\x1b[B\x1b[C\x1b[Dx", "x"},
-        {"application arrows and F1 to F4", "\x1bOA\x1bOP\x1bOSx", "x"},
-        {"F5, F12, Delete, Page Up", "\x1b[15~\x1b[24~\x1b[3~\x1b[5~x", "x"},
-        {"modified arrow", "\x1b[1;5Cx", "x"},
+        {"up and down", "\x1b[A\x1b[B\x1bOA\x1bOBx", "x"},
+        {"application keypad F1 to F4", "\x1bOP\x1bOSx", "x"},
+        {"F5, F12, Insert, Page Up", "\x1b[15~\x1b[24~\x1b[2~\x1b[5~x", "x"},
+        {"modified up", "\x1b[1;5Ax", "x"},
+        {"a private sequence ending as Left would", "\x1b[?1Dx", "x"},
         {"paste markers around text", "\x1b[200~hi\x1b[201~", "hi"},
         {"lone escape, then a key", "\x1bq", "q"},
         {"alt-enter", "\x1b\r", "<E>"},
@@ -83,9 +106,36 @@ TEST(KeyDecoder, IgnoresEscapeSequencesButNotTheKeysAfterThem)
         {"sequence broken off by Ctrl-C", "\x1b[1;\x03", "<S>"},
         {"two escapes", "\x1b\x1b[Ax", "x"},
         {"Linux console F1 and F5", "\x1b[[A\x1b[[Ex", "x"},
-        {"rxvt shifted Delete and Insert", "\x1b[3$\x1b[2$x", "x"},
+        {"rxvt shifted Insert", "\x1b[2$x", "x"},
         {"rxvt control F1", "\x1b[11^x", "x"},
         {"modified application key", "\x1bO2Px", "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(described(c.bytes), c.events);
+    }
+}
+
+TEST(KeyDecoder, DecodesTheKeysThatEditTheLineAsEveryTerminalSendsThem)
+{
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        std::string events;
+    };
+    const Case cases[] = {
+        {"arrows, normal and application mode", "\x1b[D\x1b[C\x1bOD\x1bOCx",
+         "<Left><Right><Left><Right>x"},
+        {"xterm Home and End", "\x1b[H\x1b[F\x1bOH\x1bOFx", "<Home><End><Home><End>x"},
+        {"vt220, Linux and screen Home and End", "\x1b[1~\x1b[4~x", "<Home><End>x"},
+        {"rxvt Home and End", "\x1b[7~\x1b[8~x", "<Home><End>x"},
+        {"Delete", "\x1b[3~x", "<Del>x"},
+        {"with Ctrl or Shift", "\x1b[1;5D\x1b[1;2C\x1b[3;5~\x1b[1;5H\x1bO5Fx",
+         "<Left><Right><Del><Home><End>x"},
+        {"rxvt with Shift and Ctrl", "\x1b[3$\x1b[7^\x1b[8@\x1b[d\x1bOcx",
+         "<Del><Home><End><Left><Right>x"},
+        {"control keys", "\x01\x05\x15\x17x", "<Home><End><^U><^W>x"},
+        {"among letters", "ab\x1b[Dc\r", "ab<Left>c<E>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "console/key_decoder.hpp"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,28 +15,61 @@ namespace vek::realterm {
 
 namespace {
 
-// What the decoder makes of the bytes: a character as itself, <B> for backspace
-// and <?> for any other event.
+// What the decoder makes of the bytes: a character as itself, <B> for backspace,
+// the keys that move and erase in the line by name and <?> for any other event.
 std::string described(std::string_view bytes)
 {
     std::string text;
     for (const KeyEvent& key : decodeKeys(bytes)) {
-        if (key.kind == KeyEvent::Kind::Character)
+        switch (key.kind) {
+        case KeyEvent::Kind::Character:
             text += static_cast<char>(key.byte);
-        else if (key.kind == KeyEvent::Kind::Ignored)
-            continue;  // a key that writes nothing, as it should
-        else
-            text += key.kind == KeyEvent::Kind::Backspace ? "<B>" : "<?>";
+            break;
+        case KeyEvent::Kind::Ignored:
+            break;  // a key that writes nothing, as it should
+        case KeyEvent::Kind::Backspace:
+            text += "<B>";
+            break;
+        case KeyEvent::Kind::Left:
+            text += "<Left>";
+            break;
+        case KeyEvent::Kind::Right:
+            text += "<Right>";
+            break;
+        case KeyEvent::Kind::Home:
+            text += "<Home>";
+            break;
+        case KeyEvent::Kind::End:
+            text += "<End>";
+            break;
+        case KeyEvent::Kind::Delete:
+            text += "<Del>";
+            break;
+        default:
+            text += "<?>";
+            break;
+        }
     }
     return text;
 }
 
+// The keys of terminfo that edit the line, and what they do there; plain or
+// shifted, they are the same key. The vt220's Find and Select send what a PC's
+// Home and End send there, and rxvt's Ctrl-End is terminfo's clear-to-end.
+// Every other key writes nothing.
+const std::map<std::string_view, std::string_view> editingKeys = {
+    {"kbs", "<B>"},      {"kcub1", "<Left>"}, {"kLFT", "<Left>"}, {"kcuf1", "<Right>"},
+    {"kRIT", "<Right>"}, {"khome", "<Home>"}, {"kHOM", "<Home>"}, {"kend", "<End>"},
+    {"kEND", "<End>"},   {"kdch1", "<Del>"},  {"kDC", "<Del>"},   {"kfnd", "<Home>"},
+    {"kslt", "<End>"},   {"kFND", "<Home>"},  {"kSLT", "<End>"},  {"kel", "<End>"},
+};
+
 }  // namespace
 
 // Every key string terminfo gives a terminal type, as that terminal sends it:
-// only the backspace key may put anything in the line, and the key after it
-// is always itself.
-TEST(KeyTables, NoKeyOfAnyKnownTerminalTypePutsAnythingInTheLine)
+// the keys that edit the line do so, no key puts anything in it, and the key
+// after it is always itself.
+TEST(KeyTables, EveryKnownTerminalTypeEditsTheLineAndNoKeyPutsAnythingInIt)
 {
     const std::vector<std::string> terminals = {
         "xterm",         "xterm-256color", "linux", "screen", "screen-256color", "tmux",
@@ -59,10 +93,9 @@ TEST(KeyTables, NoKeyOfAnyKnownTerminalTypePutsAnythingInTheLine)
             if (text == nullptr || text == reinterpret_cast<char*>(-1) || *text == '\0') continue;
             SCOPED_TRACE(std::string(name));
             const std::string typed = described(std::string(text) + "q");
-            if (name == "kbs")
-                EXPECT_EQ(typed, "<B>q");
-            else
-                EXPECT_EQ(typed, "q");
+            const auto editing = editingKeys.find(name);
+            EXPECT_EQ(typed,
+                      std::string(editing == editingKeys.end() ? "" : editing->second) + "q");
         }
         del_curterm(cur_term);
     }

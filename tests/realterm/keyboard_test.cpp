@@ -79,4 +79,37 @@ TEST(Keyboard, FunctionAndCursorKeysPutNothingInTheLine)
     }
 }
 
+// The keys that edit a line, as each terminal type sends them: the echo is
+// redrawn and the cursor stands where the next letter goes.
+TEST(Keyboard, TheLineKeysOfEachTerminalTypeEditTheEcho)
+{
+    struct Case {
+        const char* terminal;
+        std::string_view left;
+        std::string_view home;
+        std::string_view del;
+    };
+    const Case cases[] = {
+        {"xterm-256color", "\x1b[D", "\x1bOH", "\x1b[3~"},
+        {"linux", "\x1b[D", "\x1b[1~", "\x1b[3~"},
+        {"rxvt", "\x1b[D", "\x1b[7~", "\x1b[3~"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.terminal);
+        DrillRun run;
+        run.launch.environment.push_back({"TERM", c.terminal});
+        PtySession session(run.launch);
+        ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+        session.type("bonjur" + std::string(c.left) + std::string(c.left) + "o");
+        EXPECT_TRUE(session.waitForText(echoRow, echoColumn, "bonjour "));
+        EXPECT_EQ(session.cursor(), std::make_pair(echoRow, echoColumn + 5));
+        session.type(std::string(c.home) + std::string(c.del) + "\x17" + "B");
+        EXPECT_TRUE(session.waitForText(echoRow, echoColumn, "Bonjour "));
+        EXPECT_EQ(session.cursor(), std::make_pair(echoRow, echoColumn + 1));
+        session.type("\x15ok");
+        EXPECT_TRUE(session.waitForText(echoRow, echoColumn, "ok      "));
+        EXPECT_EQ(session.cursor(), std::make_pair(echoRow, echoColumn + 2));
+    }
+}
+
 }  // namespace vek::realterm

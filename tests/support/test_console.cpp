@@ -1,5 +1,7 @@
 #include "support/test_console.hpp"
 
+#include "console/key_decoder.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,6 +14,8 @@ void ScriptedTerminal::type(std::string_view text)
             keys.push_back({KeyEvent::Kind::Enter, 0});
         else if (c == '\b')
             keys.push_back({KeyEvent::Kind::Backspace, 0});
+        else if (c == '\x15')
+            keys.push_back({KeyEvent::Kind::EraseLine, 0});
         else
             keys.push_back({KeyEvent::Kind::Character, static_cast<std::uint8_t>(c)});
     }
@@ -24,6 +28,12 @@ void ScriptedTerminal::typeNow(std::string_view text)
     type(text);
     keys.insert(keys.end(), later.begin(), later.end());
     keysTypedNow += text.size();
+}
+
+void ScriptedTerminal::typeSent(std::string_view bytes)
+{
+    for (const KeyEvent& key : decodeKeys(bytes))
+        keys.push_back(key);
 }
 
 void ScriptedTerminal::show(const VirtualScreen& screen)

@@ -30,10 +30,14 @@ namespace vek::test {
 // pause or a tone shows what it holds).
 class ScriptedTerminal : public Terminal {
   public:
-    void type(std::string_view keys);  // '\n' is ENTER, '\b' is backspace
+    // '\n' is ENTER, '\b' is backspace, '\x15' (Ctrl-U) erases the line.
+    void type(std::string_view keys);
     // Keys typed while a line is spoken: read before the keys scripted so far,
     // and keyWaiting sees them.
     void typeNow(std::string_view keys);
+    // Bytes as a UTF-8 terminal sends them, escape sequences and control keys
+    // among them, through the key decoder of the real terminal.
+    void typeSent(std::string_view bytes);
     void show(const VirtualScreen& screen) override;
     KeyEvent nextKey(const VirtualScreen& screen) override;
     void handOver() override { ++handOvers; }

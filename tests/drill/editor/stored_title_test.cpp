@@ -16,7 +16,8 @@ TEST_F(StoredTitleTest, SavingAnotherPlaceKeepsTitlesNoFieldWouldHold)
     workDir.writeFile("set1.FRN", kept + "Four\r\n");
     runEditor({"2", "1", "4", "New", ""});
 
-    std::string expected = kept + "New\r\n";
+    // The unit number proposed in front, as the bundled lists write it.
+    std::string expected = kept + "\" 4  New\"\r\n";
     for (int place = 5; place <= 20; ++place)
         expected += "\r\n";
     EXPECT_EQ(workDir.readFile("set1.FRN"), expected);

@@ -44,11 +44,11 @@ TEST_F(UnitScreenTest, ANewUnitAndItsTitleAreDrilledFromMenuItem1)
     EXPECT_EQ(workDir.readFile("FR21.DAT"), fileOf(rotated(stored)));
 
     Lines titles(20);
-    titles[0] = "\"My Own Unit, One\"";
+    titles[0] = "\"21  My Own Unit, One\"";
     EXPECT_EQ(workDir.readFile("set2.FRN"), fileOf(titles));
 
     const VirtualScreen& titleList = console.screenAtEnter(lessonStart - 1);
-    EXPECT_EQ(trimmedRow(titleList, 8), "    My Own Unit, One");
+    EXPECT_EQ(trimmedRow(titleList, 8), "    21  My Own Unit, One");
     EXPECT_EQ(trimmedRow(titleList, 19), "                              Select Unit by Number  21");
     EXPECT_TRUE(shows(console.screenAtEnter(lessonStart + 20), "Votre marque est  20"));
 }
@@ -344,8 +344,9 @@ TEST_F(UnitScreenTest, TypedLinesSayWhatTheKeyboardChangedOrLeftOut)
 {
     workDir.writeFile("FR3.DAT", fileOf(madeUpUnit("A")));
     console.typeLines({"", "5", "1", "3", "1"});
-    // Tab, an arrow, A grave, a typographic apostrophe, oe, the euro sign.
-    for (const KeyEvent& key : decodeKeys("\t\x1b[Dl\xc3\x80 \xe2\x80\x99\xc5\x93\xe2\x82\xac\r"))
+    // Tab, the Up arrow (no key of a line), A grave, a typographic apostrophe,
+    // oe, the euro sign.
+    for (const KeyEvent& key : decodeKeys("\t\x1b[Al\xc3\x80 \xe2\x80\x99\xc5\x93\xe2\x82\xac\r"))
         console.terminal.keys.push_back(key);
     console.typeLines({"", "plain", ""});
     runDrill(console, state);

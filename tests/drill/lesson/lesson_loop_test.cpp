@@ -339,5 +339,38 @@ TEST_F(LessonLoopTest, AFailedWriteBackKeepsTheOldFileAndShowsNoScore)
     }
 }
 
+// Slips mended with the keys that edit the line, as a terminal sends them:
+// what counts is the line at ENTER, and the echo shows it as typed straight.
+TEST_F(LessonLoopTest, AnAnswerMendedWithTheLineKeysIsRight)
+{
+    workDir.writeFile("FR3.DAT", fileOf(madeUpUnit("A")));
+    workDir.writeFile("set1.FRN", "Nouns\r\n");
+    console.typeLines({"", "1", "1", "3"});
+    // Item n's answer is An f, typed with a slip and mended six ways in turn.
+    const auto mended = [](int item) -> std::string {
+        const std::string n = std::to_string(item);
+        switch ((item - 1) % 6) {
+        case 0:
+            return "Af\x1b[D" + n;  // a letter left out, put in
+        case 1:
+            return "A" + n + "g\x7f\x1b[D\x1b[Cf";  // backspace at the end, Left, Right
+        case 2:
+            return n + "f\x01" "A";  // Ctrl-A
+        case 3:
+            return "xA" + n + "ff\x1b[H\x1b[3~\x1bOF\x7f";  // Home, Delete, End
+        case 4:
+            return "le chat\x15" "A" + n + "f";  // Ctrl-U
+        default:
+            return "A" + n + "f la\x17\x7f";  // Ctrl-W
+        }
+    };
+    for (int item = 1; item <= 20; ++item)
+        console.terminal.typeSent(mended(item) + "\r");
+    runDrill(console, state);
+    EXPECT_EQ(state.lesson.score, 20);
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(4), 14), "A1f");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(8), 14), "A5f");
+}
+
 }  // namespace
 }  // namespace vek
