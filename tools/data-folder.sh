@@ -36,7 +36,9 @@ vek_command_kind() {
     fi
     case $1 in
     import | export | check | progress | next) echo tool ;;
-    --help | -h | help) echo help ;;
+    # "vek help import" is "vek import --help", which the command line tells.
+    help) if [ $# -gt 1 ]; then echo tool; else echo help; fi ;;
+    --help | -h) echo help ;;
     --version) echo version ;;
     *) echo usage ;;
     esac
@@ -147,6 +149,8 @@ vek_start() {
         ;;
     version)
         echo "vek $version"
+        # The libraries found, when the command line is built to ask.
+        if [ -x "$programs/vek-tool" ]; then "$programs/vek-tool" --version | tail -n +2; fi
         exit 0
         ;;
     drill)
@@ -158,6 +162,8 @@ vek_start() {
     tool)
         [ -x "$programs/vek-tool" ] || vek_fail "this build has no command line: $programs/vek-tool is missing."
         use_utf8_locale
+        # A question about a command makes no data folder.
+        [ "$1" = help ] && exec "$programs/vek-tool" "$@"
         # Paths typed on the command line start where the command was given.
         VEK_CALLER_FOLDER=$(pwd 2>/dev/null) || VEK_CALLER_FOLDER=
         export VEK_CALLER_FOLDER

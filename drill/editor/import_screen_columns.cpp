@@ -4,6 +4,7 @@
 #include "drill/editor/editor_rows.hpp"
 #include "drill/state/escape_check.hpp"
 #include "material/exchange/exchange_items.hpp"
+#include "material/exchange/import_source.hpp"
 #include "material/exchange/ipa_respelling.hpp"
 
 #include <algorithm>
@@ -25,8 +26,15 @@ constexpr std::string_view nothingUsed = "nothing in the columns used: left out"
 constexpr std::string_view orderKey =
     "   One letter a column: f French, p phonetic, e English, n note, - skipped.";
 constexpr std::string_view orderPromptLead = "   Enter the Column Order, or ENTER for ";
+constexpr std::string_view separatorKey =
+    "   S sets what separates the fields, I what ends an item (cards on one line).";
 constexpr std::string_view orderRefused =
     "   That is no order: a letter a column, French or English among them.";
+constexpr std::string_view fieldSeparatorPrompt =
+    "   Enter What Separates the Fields (such as | or ; ), or ENTER to guess  ";
+constexpr std::string_view itemSeparatorPrompt =
+    "   Enter What Ends an Item (such as ; ), or ENTER for the line ends  ";
+constexpr std::string_view separatorRefusedLead = "   Read so, the file is refused: ";
 
 constexpr int keyRow = 20;
 constexpr std::size_t shownRecords = 3;
@@ -89,27 +97,66 @@ void drawRecords(Console& console, const ChosenList& list, const ColumnOrder& or
 
 }  // namespace
 
-std::optional<ColumnOrder> askOrder(Console& console, const ChosenList& list)
+namespace {
+
+// The text a separator was typed as, in UTF-8 as the file is read.
+std::string typedSeparator(Console& console, std::string_view prompt)
 {
-    const ColumnRoles own = columnRoles(list.table);
+    console.locate(importPromptRow, 1);
+    const std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
+    EscapeCheck(console, typed);
+    return fileNameFromTyped(typed);
+}
+
+}  // namespace
+
+std::optional<ColumnOrder> askOrder(Console& console, ChosenList& list)
+{
     std::optional<ColumnOrder> typedOrder;
-    // Columns the file cannot tell apart: the usual layout offered, for the
-    // learner to take or mend.
-    if (!own.clear) typedOrder = columnOrderFrom(suggestedOrder(list.table));
     bool refused = false;
+    bool fresh = true;  // the list as read last: its own order is offered again
+    std::string separatorRefusal;
+    const bool text = !list.table.package;
     for (;;) {
+        const ColumnRoles own = columnRoles(list.table);
+        // Columns the file cannot tell apart: the usual layout offered, for
+        // the learner to take or mend.
+        if (fresh && !own.clear) typedOrder = columnOrderFrom(suggestedOrder(list.table));
+        fresh = false;
         const ColumnOrder order =
             typedOrder ? orderOf(givenRoles(list.table, *typedOrder)) : orderOf(own);
         drawRecords(console, list, order);
         console.locate(keyRow, 1);
         console.printLine(orderKey);
+        if (text) console.printLine(separatorKey);
         if (refused) console.printLine(orderRefused);
+        if (!separatorRefusal.empty())
+            console.printLine(cutToWidth(separatorRefusal, importRowWidth));
         console.locate(importPromptRow, 1);
         const std::string prompt =
             std::string(orderPromptLead) + orderLetters(list.table, order) + "  ";
         const std::string typed = console.promptInput(prompt, /*withQuestionMark=*/false);
         EscapeCheck(console, typed);
         if (typed.empty()) return typedOrder;
+        separatorRefusal.clear();
+        if (text && (typed == "s" || typed == "S" || typed == "i" || typed == "I")) {
+            TextChoices choices = list.choices;
+            std::string& separator =
+                typed == "s" || typed == "S" ? choices.separator : choices.itemSeparator;
+            separator = typedSeparator(console, typed == "s" || typed == "S" ? fieldSeparatorPrompt
+                                                                             : itemSeparatorPrompt);
+            auto read = readList(console, list.name, {}, choices);
+            if (auto* problem = std::get_if<ExchangeProblem>(&read)) {
+                separatorRefusal = std::string(separatorRefusedLead) + problem->message;
+                continue;
+            }
+            list.table = std::move(std::get<ExchangeTable>(read));
+            list.choices = std::move(choices);
+            typedOrder.reset();
+            fresh = true;
+            refused = false;
+            continue;
+        }
         const auto given = columnOrderFrom(typed);
         refused = !given;
         if (given) typedOrder = given;

@@ -13,6 +13,8 @@ class Console;
 // it: the file's own first, then each one typed, so that what is imported has
 // been seen. Nothing: the file's own. The letters go over the columns no
 // header reserves, as on the command line.
-std::optional<ColumnOrder> askOrder(Console& console, const ChosenList& list);
+// S or I typed there asks what separates the fields or ends an item, and
+// reads the list again so.
+std::optional<ColumnOrder> askOrder(Console& console, ChosenList& list);
 
 }  // namespace vek

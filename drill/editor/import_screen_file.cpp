@@ -55,7 +55,7 @@ std::optional<ChosenList> askList(Console& console)
         const std::string name = fileNameFromTyped(typed);
         auto table = readList(console, name);
         if (auto* read = std::get_if<ExchangeTable>(&table))
-            return ChosenList{name, shownListName(console, name), std::move(*read), {}};
+            return ChosenList{name, shownListName(console, name), std::move(*read), {}, {}};
         const ExchangeProblem& problem = std::get<ExchangeProblem>(table);
         std::string row = "   " + typed + ": ";
         if (problem.line > 0) row += "line " + std::to_string(problem.line) + ": ";

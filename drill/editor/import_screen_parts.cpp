@@ -18,10 +18,11 @@ constexpr std::string_view existsTail = "  (exists: replaced only on your yes)";
 }  // namespace
 
 std::variant<ExchangeTable, ExchangeProblem> readList(Console& console, std::string_view name,
-                                                      const PackageRequest& package)
+                                                      const PackageRequest& package,
+                                                      const TextChoices& choices)
 {
-    auto table =
-        readImportTable(console.fileSystem(), name, package, LibraryLoader(), console.stopCheck());
+    auto table = readImportTable(console.fileSystem(), name, package, LibraryLoader(),
+                                 console.stopCheck(), choices);
     console.endIfStopped();
     return table;
 }

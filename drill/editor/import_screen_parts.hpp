@@ -22,6 +22,7 @@ struct ChosenList {
     std::string shown;  // where it was read, "~/..." below the home
     ExchangeTable table;
     std::vector<std::string> importNotes;  // the report: guesses, fields, what was left out
+    TextChoices choices;                   // the separators the learner gave
 };
 
 inline constexpr std::string_view nothingWritten = "   Nothing was written.";
@@ -33,7 +34,8 @@ inline constexpr std::size_t importRowWidth = 79;
 // The file read as the learner chose; Ctrl-C, SIGTERM or SIGHUP while it is
 // read end the program as X does.
 std::variant<ExchangeTable, ExchangeProblem> readList(Console& console, std::string_view name,
-                                                      const PackageRequest& package = {});
+                                                      const PackageRequest& package = {},
+                                                      const TextChoices& choices = {});
 
 // "IMPORT <list>", cut so that the title keeps to its row.
 std::string planTitle(std::string_view listName);

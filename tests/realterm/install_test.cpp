@@ -470,8 +470,13 @@ TEST_F(Install, TheCommandLineHandsOverOrExplainsItself)
 
     const CommandResult version = runCommand(run.launch, {"--version"});
     EXPECT_EQ(exitStatus(version.status), 0);
-    EXPECT_TRUE(std::regex_match(version.output, std::regex("vek [0-9]+(\\.[0-9]+)*\n")))
+    // The version, then each optional library and whether it is here.
+    EXPECT_TRUE(std::regex_search(version.output, std::regex("^vek [0-9]+(\\.[0-9]+)*\n")))
         << version.output;
+    EXPECT_NE(version.output.find("\n  packages, zip: "), std::string::npos) << version.output;
+    const CommandResult helpImport = runCommand(run.launch, {"help", "import"});
+    EXPECT_EQ(exitStatus(helpImport.status), 0);
+    EXPECT_TRUE(helpImport.output.starts_with("usage: vek import FILE")) << helpImport.output;
 
     for (const std::vector<std::string>& wrong :
          {std::vector<std::string>{"--bogus"}, {"lessons"}, {"-x", "check"}}) {
@@ -516,7 +521,8 @@ TEST(SourceStartCommand, AnswersAndRefusesBeforeBuilding)
               std::string::npos)
         << help.output;
     const CommandResult version = runCommand(launch, {"--version"});
-    EXPECT_TRUE(std::regex_match(version.output, std::regex("vek [0-9]+(\\.[0-9]+)*\n")))
+    // The version first, then the libraries when the programs are built.
+    EXPECT_TRUE(std::regex_search(version.output, std::regex("^vek [0-9]+(\\.[0-9]+)*\n")))
         << version.output;
     // A locale named but not installed: no warning of bash's, only the fallback.
     Launch missingLocale = launch;

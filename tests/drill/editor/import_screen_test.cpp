@@ -105,6 +105,23 @@ TEST_F(ImportScreenTest, TheFirstItemsAreShownAsTheOrderReadsThemUntilEnterTakes
     EXPECT_TRUE(unit.starts_with("le mot 1\r\nluh mO\r\n\r\nle mot 2\r\n")) << unit;
 }
 
+// S and I at the order's prompt read the list again with the separators typed.
+TEST_F(ImportScreenTest, TheSeparatorsOfFieldsAndItemsAreTakenAtTheOrdersPrompt)
+{
+    workDir.writeFile("cards.txt", "le chat|the cat#la mer|the sea#un|one\n");
+    runEditor({"4", "cards.txt", "30", "s", "|", "i", "#", "", "y", ""});
+    EXPECT_TRUE(anyPromptShows(
+        "   S sets what separates the fields, I what ends an item (cards on one line)."));
+    EXPECT_TRUE(anyPromptShows("Enter What Separates the Fields"));
+    EXPECT_TRUE(anyPromptShows("Enter What Ends an Item"));
+    // Three cards of one line, each read as French and English.
+    EXPECT_TRUE(anyPromptShows("   Line 1     French     (column 1)  la mer"));
+    EXPECT_TRUE(anyPromptShows("              English    (column 2)  the sea"));
+    const std::string unit = workDir.readFile("FR30.DAT");
+    EXPECT_TRUE(unit.starts_with("the cat\r\nle chat\r\n\r\nthe sea\r\nla mer\r\n\r\none\r\n"))
+        << unit;
+}
+
 TEST_F(ImportScreenTest, ANoteExportShowsTheColumnsItUsesByNameNotItsIdTypeAndDeck)
 {
     workDir.writeFile("notes.txt",
