@@ -4,7 +4,6 @@
 #include "console/full_path.hpp"
 #include "console/name_lookup.hpp"
 #include "console/numbers.hpp"
-#include "material/progress/pass_log.hpp"
 
 #include <algorithm>
 #include <array>

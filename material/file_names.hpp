@@ -18,6 +18,10 @@ bool isUnitNumberText(std::string_view unitText);
 inline constexpr std::string_view coachFileName = "Coach.dat";
 inline constexpr std::string_view speechFileName = "Speech.dat";
 
+// The log of passes, beside the learner's files. No drill lookup takes it for a
+// unit (FR*.DAT), a title list (set*.FRN) or the settings (Vek.dat).
+inline constexpr std::string_view passLogName = "progress.tsv";
+
 // A name the drill reads or writes, in any letter case: a unit (FR*.DAT), a
 // title list (set*.FRN), Vek.dat, GO.DAT, the pass log, the switches, or
 // a save's temporary file. Of a path, its last part counts. Nothing else may

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "material/file_names.hpp"
 #include "material/progress/pass_record.hpp"
 
 #include <cstddef>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace vek {
-
-// The log of passes, beside the learner's files. No drill lookup takes it for a
-// unit (FR*.DAT), a title list (set*.FRN) or the settings (Vek.dat).
-inline constexpr std::string_view passLogName = "progress.tsv";
 
 // The log is UTF-8 text a spreadsheet opens as it is: a header row, then one
 // row per missed item of each pass (or one row for a pass that missed nothing),
