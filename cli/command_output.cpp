@@ -24,7 +24,7 @@ void reportProblem(const OutputStream& err, std::string_view fileName,
 std::string unreadLinesNote(std::string_view command, std::size_t lines)
 {
     return std::string(command) + ": " + counted(lines, "line") + " of " +
-           std::string(passLogName) + " could not be read and " + (lines == 1 ? "was" : "were") +
+           std::string(passLogName) + " could not be read and " + std::string(wasOrWere(lines)) +
            " left out";
 }
 

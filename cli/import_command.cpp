@@ -66,17 +66,6 @@ std::string unitRange(const ImportPlan& plan)
     return range;
 }
 
-// The list of names as one phrase: "FR20.DAT", "FR20.DAT and FR21.DAT".
-std::string joined(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-        text += names[i];
-    }
-    return text;
-}
-
 std::string unitSummary(const PlannedUnit& unit)
 {
     std::string summary = unit.fileName + ": " + counted(unit.itemCount, "item");
@@ -108,8 +97,8 @@ void reportFailure(const ToolContext& tool, const ImportFailure& failure,
                                         files.begin() + static_cast<long>(failure.placed));
     const std::vector<std::string> left(files.begin() + static_cast<long>(failure.placed),
                                         files.end());
-    line << "; " << joined(done) << (done.size() == 1 ? " was" : " were") << " written, not "
-         << joined(left);
+    line << "; " << listed(done) << ' ' << wasOrWere(done.size()) << " written, not "
+         << listed(left);
 }
 
 }  // namespace
@@ -200,7 +189,7 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     const ImportPlan& plan = std::get<ImportPlan>(planned);
     const std::vector<std::string> existing = existingUnitNames(plan);
     if (!existing.empty() && !split.has("yes")) {
-        tool.err.line() << "vek: " << tool.inDataFolder(joined(existing)) << ": "
+        tool.err.line() << "vek: " << tool.inDataFolder(listed(existing)) << ": "
                         << (existing.size() == 1 ? "the unit exists; --yes replaces it"
                                                  : "the units exist; --yes replaces them");
         tool.err.line() << "vek: import: nothing written";

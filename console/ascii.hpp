@@ -49,6 +49,26 @@ inline std::string upperCased(std::string_view text)
     return upper;
 }
 
+// The text with its ASCII letters in small letters.
+inline std::string lowerCased(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = lowerAscii(c);
+    return lower;
+}
+
+// What counts as a blank at the ends of a field of another tool's list.
+inline constexpr std::string_view blanksAndTabs = " \t";
+
+// The text without the blanks at its ends; `blanks` says which bytes are.
+constexpr std::string_view trimmed(std::string_view text, std::string_view blanks = " ")
+{
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 // Equal but for the letter case of ASCII letters; every other byte as it is.
 constexpr bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
 {

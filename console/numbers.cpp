@@ -134,4 +134,17 @@ std::string numberField(float value)
     return field;
 }
 
+std::optional<std::size_t> plainNumber(std::string_view digits, std::size_t largest)
+{
+    if (digits.empty()) return std::nullopt;
+    std::size_t value = 0;
+    for (const char c : digits) {
+        if (!isAsciiDigit(c)) return std::nullopt;
+        const auto digit = static_cast<std::size_t>(c - '0');
+        if (digit > largest || value > (largest - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 }  // namespace vek

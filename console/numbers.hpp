@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,10 @@ float numericValue(std::string_view text);
 // The same value, but a number beyond single precision is the infinity of its
 // sign: typed at a prompt, that is just a number out of range.
 float numericValueOrInfinity(std::string_view text);
+
+// A count in plain digits, no sign and no blanks, of at most `largest`;
+// nothing for any other text, however long its digits run.
+std::optional<std::size_t> plainNumber(std::string_view digits, std::size_t largest);
 
 // Whole number nearest to the value, halves to the even neighbour.
 float roundToInteger(float value);

@@ -13,6 +13,18 @@ inline std::string counted(std::size_t count, std::string_view thing)
     return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
+// "1 sound or picture", "2 sounds and pictures": a thing whose plural is no s.
+inline std::string counted(std::size_t count, std::string_view one, std::string_view many)
+{
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// The verb after a count: "1 line was", "2 lines were".
+constexpr std::string_view wasOrWere(std::size_t count)
+{
+    return count == 1 ? "was" : "were";
+}
+
 // "A", "A and B", "A, B and C".
 inline std::string listed(std::span<const std::string> names)
 {

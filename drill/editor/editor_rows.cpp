@@ -1,5 +1,6 @@
 #include "drill/editor/editor_rows.hpp"
 
+#include "console/ascii.hpp"
 #include "console/console.hpp"
 #include "console/cp437.hpp"
 #include "console/name_lookup.hpp"
@@ -59,13 +60,6 @@ std::string controlKeyName(std::uint8_t byte)
 }
 
 }  // namespace
-
-std::string_view withoutOuterBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string centred(std::string_view text)
 {
@@ -212,7 +206,7 @@ std::string askTypedLine(Console& console, std::string_view label)
 {
     console.printText(label);
     const std::string typed = console.lineInput();
-    EscapeCheck(console, withoutOuterBlanks(typed));
+    EscapeCheck(console, trimmed(typed));
     return typed;
 }
 

@@ -20,9 +20,6 @@ struct TypingNotes;
 // The text with the leading blanks that centre it on the 80-column screen.
 std::string centred(std::string_view text);
 
-// The text without the blanks at its ends.
-std::string_view withoutOuterBlanks(std::string_view text);
-
 // The text cut to the width, its last column marking the cut.
 std::string cutToWidth(std::string_view text, std::size_t width);
 

@@ -1,5 +1,6 @@
 #include "drill/editor/export_screen.hpp"
 
+#include "console/ascii.hpp"
 #include "console/console.hpp"
 #include "console/file_system.hpp"
 #include "console/full_path.hpp"
@@ -48,7 +49,7 @@ std::optional<ExportSelection> askSelection(Console& console)
         const std::string& typed = *reply;
         ExportSelection selection;
         if (typed[0] == 'S' || typed[0] == 's') {
-            const auto set = setNumberFrom(withoutOuterBlanks(std::string_view(typed).substr(1)));
+            const auto set = setNumberFrom(trimmed(std::string_view(typed).substr(1)));
             if (!set) {
                 console.printLine(setRefused);
                 continue;

@@ -3,6 +3,7 @@
 #include "console/console.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/import_screen_parts.hpp"
+#include "material/counted_text.hpp"
 #include "material/exchange/import_plan.hpp"
 
 #include <algorithm>
@@ -28,17 +29,6 @@ std::vector<std::string> filesOf(Console& console, const ImportPlan& plan)
     return names;
 }
 
-// "FR20.DAT", "FR20.DAT and FR21.DAT", "FR20.DAT, FR21.DAT and set1.FRN".
-std::string joined(const std::vector<std::string>& names, std::size_t from, std::size_t to)
-{
-    std::string text;
-    for (std::size_t i = from; i < to; ++i) {
-        if (i > from) text += i + 1 == to ? " and " : ", ";
-        text += names[i];
-    }
-    return text;
-}
-
 // Which file failed, and which of the import's files were put in place
 // before it; the others, the failed one too, are as they were.
 void showWriteFailure(Console& console, std::string_view listName, const ImportFailure& failure,
@@ -51,9 +41,9 @@ void showWriteFailure(Console& console, std::string_view listName, const ImportF
     if (failure.placed == 0)
         console.printLine(nothingWritten);
     else
-        printWrapped(console, "   " + joined(files, 0, failure.placed) +
-                                  (failure.placed == 1 ? " was" : " were") + " written, not " +
-                                  joined(files, failure.placed, files.size()) + ".");
+        printWrapped(console, "   " + listed(std::span(files).first(failure.placed)) + " " +
+                                  std::string(wasOrWere(failure.placed)) + " written, not " +
+                                  listed(std::span(files).subspan(failure.placed)) + ".");
     console.printLine();
     askForEditorMenu(console);
 }

@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/editor/editor_rows.hpp"
+#include "material/counted_text.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/import_source.hpp"
@@ -49,7 +50,7 @@ std::string unitRow(const PlannedUnit& unit, bool markExisting)
 {
     std::string row = std::string(itemsLead) + unit.fileName;
     row.resize(16, ' ');
-    row += std::to_string(unit.itemCount) + (unit.itemCount == 1 ? " item" : " items");
+    row += counted(unit.itemCount, "item");
     if (unit.itemCount < itemsPerUnit)
         row += ", " + std::to_string(itemsPerUnit - unit.itemCount) + std::string(emptyPlacesTail);
     if (unit.exists && markExisting) row += existsTail;

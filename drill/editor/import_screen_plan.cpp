@@ -2,6 +2,7 @@
 
 #include "console/console.hpp"
 #include "drill/editor/editor_rows.hpp"
+#include "material/counted_text.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/reading_notes.hpp"
@@ -100,8 +101,7 @@ void drawPlan(Console& console, const ChosenList& list, const ImportPlan& plan)
     console.printLine();
     // Too few rows for the lead and a warning: how many there are.
     if (lastPlanRow - console.screen().cursorRow() < 3) {
-        console.printLine("   " + std::to_string(plan.warnings.size()) +
-                          (plan.warnings.size() == 1 ? " warning" : " warnings") +
+        console.printLine("   " + counted(plan.warnings.size(), "warning") +
                           std::string(warningsCountTail));
         return;
     }

@@ -1,5 +1,6 @@
 #include "drill/editor/import_screen_titles.hpp"
 
+#include "console/ascii.hpp"
 #include "console/console.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/import_screen_parts.hpp"
@@ -43,7 +44,7 @@ std::vector<std::string> askTitles(Console& console, std::string_view listName,
         const std::string shown = defaultTitle(listName, plan, u);
         console.printLine();
         console.printLine(std::string(titleUnitLead) + std::to_string(plan.units[u].number) +
-                          ":  \"" + std::string(withoutOuterBlanks(shown)) + "\"");
+                          ":  \"" + std::string(trimmed(shown)) + "\"");
         for (;;) {
             const std::string typed = askTypedLine(console, titleLabel);
             if (typed.empty()) {

@@ -3,6 +3,7 @@
 #include "console/console.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "drill/state/escape_check.hpp"
+#include "material/counted_text.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_source.hpp"
 
@@ -40,8 +41,7 @@ bool askNoteType(Console& console, ChosenList& list)
             row.resize(7, ' ');
             const std::size_t notes = reading.noteTypeNotes[t];
             console.printLine(cutToWidth(row + shownInCodePage(reading.noteTypes[t]) + "  (" +
-                                             std::to_string(notes) +
-                                             (notes == 1 ? " note)" : " notes)"),
+                                             counted(notes, "note") + ")",
                                          importRowWidth));
         }
         if (refused) {

@@ -1,5 +1,6 @@
 #include "drill/editor/item_screen.hpp"
 
+#include "console/ascii.hpp"
 #include "console/console.hpp"
 #include "drill/editor/edited_unit.hpp"
 #include "drill/editor/editor_rows.hpp"
@@ -73,11 +74,11 @@ std::string storedForm(LineKind kind, std::string_view typed)
 {
     switch (kind) {
     case LineKind::English:
-        return std::string(withoutOuterBlanks(typed));
+        return std::string(trimmed(typed));
     case LineKind::French:
         return normaliseAnswer(typed);
     case LineKind::Phonetic:
-        return withNasalMarks(withoutOuterBlanks(typed));
+        return withNasalMarks(trimmed(typed));
     }
     return std::string(typed);
 }
@@ -116,9 +117,9 @@ class ItemDialogue {
             const std::string typed = askTypedLine(console_, label);
             const std::string note = typingNoteRow(console_.typingNotes());
             if (!note.empty()) console_.printLine(note);
-            if (withoutOuterBlanks(typed).empty()) return confirmed(label, current);
+            if (trimmed(typed).empty()) return confirmed(label, current);
             const std::string line =
-                withoutOuterBlanks(typed) == emptyingMark ? std::string() : storedForm(kind, typed);
+                trimmed(typed) == emptyingMark ? std::string() : storedForm(kind, typed);
             if (!canStoreLine(line)) {
                 console_.printLine(cannotStore);
                 continue;

@@ -6,6 +6,7 @@
 #include "drill/state/escape_check.hpp"
 #include "drill/state/paged_list.hpp"
 #include "drill/state/review_request.hpp"
+#include "material/counted_text.hpp"
 #include "material/file_names.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/progress_folder.hpp"
@@ -67,8 +68,8 @@ constexpr int moreMissedColumn = unitColumn + 7;  // under the French of the row
 
 std::string badLinesNote(std::size_t badLines)
 {
-    return "   " + std::to_string(badLines) + (badLines == 1 ? " line" : " lines") +
-           " of the log could not be read and " + (badLines == 1 ? "was" : "were") + " left out.";
+    return "   " + counted(badLines, "line") + " of the log could not be read and " +
+           std::string(wasOrWere(badLines)) + " left out.";
 }
 
 std::string sentence(std::string_view note)

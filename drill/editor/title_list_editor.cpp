@@ -1,5 +1,6 @@
 #include "drill/editor/title_list_editor.hpp"
 
+#include "console/ascii.hpp"
 #include "console/console.hpp"
 #include "console/numbers.hpp"
 #include "console/run_failure.hpp"
@@ -174,11 +175,11 @@ std::string askTitle(Console& console, const EditedList& list, std::size_t index
         // X, M and - count typed after the number as typed alone.
         std::string_view own = typed;
         if (own.starts_with(lead)) own.remove_prefix(lead.size());
-        EscapeCheck(console, withoutOuterBlanks(own));
+        EscapeCheck(console, trimmed(own));
         const std::string note = typingNoteRow(console.typingNotes());
         if (!note.empty()) console.printLine(note);
         if (typed.empty() || typed == lead) return current;
-        const std::string title = withoutOuterBlanks(own) == emptyingMark ? std::string() : typed;
+        const std::string title = trimmed(own) == emptyingMark ? std::string() : typed;
         if (titleField(title)) return title;
         console.printLine(title.find('"') != std::string::npos ? quoteRefused : cannotStore);
     }

@@ -6,6 +6,7 @@
 #include "drill/editor/editor_rows.hpp"
 #include "drill/editor/item_screen.hpp"
 #include "drill/state/drill_state.hpp"
+#include "material/counted_text.hpp"
 #include "material/file_names.hpp"
 #include "material/rules/line_rules.hpp"
 
@@ -61,8 +62,7 @@ std::string noticeFor(const EditedUnit& unit)
     if (unit.isNew()) return std::string(newNotice);
     if (unit.mayWriteWithoutAsking()) return {};
     const std::size_t lines = unit.reading.lineCount;
-    return std::string(notUnitLead) + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
-           std::string(notUnitTail);
+    return std::string(notUnitLead) + counted(lines, "line") + std::string(notUnitTail);
 }
 
 bool needsMark(const UnitItem& item)

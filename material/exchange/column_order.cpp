@@ -94,8 +94,7 @@ constexpr std::size_t previewWidth = 24;
 
 std::string lowerCase(std::string_view text)
 {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), lowerAscii);
+    std::string lower = lowerCased(text);
     // The capitals of the French names above, which lowerAscii leaves alone.
     for (const auto& [upper, lowerForm] :
          {std::pair<std::string_view, std::string_view>{"\xC3\x87", "\xC3\xA7"},
@@ -107,18 +106,9 @@ std::string lowerCase(std::string_view text)
     return lower;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 const RoleName* knownName(std::string_view name)
 {
-    name = trimmed(name);
+    name = trimmed(name, blanksAndTabs);
     if (name.size() > longestName) return nullptr;
     const std::string lower = lowerCase(name);
     const auto known = std::find_if(roleNames.begin(), roleNames.end(),
@@ -193,7 +183,7 @@ Content contentOf(const std::vector<std::string>& column)
 {
     std::vector<std::string_view> values;
     for (const std::string& value : column)
-        if (!trimmed(value).empty()) values.push_back(trimmed(value));
+        if (!trimmed(value, blanksAndTabs).empty()) values.push_back(trimmed(value, blanksAndTabs));
     if (values.empty()) return Content::Empty;
     const auto most = [&](auto test) {
         return static_cast<std::size_t>(std::count_if(values.begin(), values.end(), test)) * 2 >=
@@ -207,8 +197,8 @@ Content contentOf(const std::vector<std::string>& column)
 
 std::string columnName(const std::vector<std::string>& names, std::size_t column)
 {
-    if (column < names.size() && !trimmed(names[column]).empty())
-        return std::string(trimmed(names[column]));
+    if (column < names.size() && !trimmed(names[column], blanksAndTabs).empty())
+        return std::string(trimmed(names[column], blanksAndTabs));
     return "column " + std::to_string(column + 1);
 }
 
@@ -480,14 +470,14 @@ std::vector<std::string> columnPreview(const ExchangeTable& table)
         std::size_t shown = 0;
         for (const std::string& value : samples[column]) {
             if (shown == previewValues) break;
-            std::string cut(trimmed(value).substr(0, previewWidth));
+            std::string cut(trimmed(value, blanksAndTabs).substr(0, previewWidth));
             // Not inside a character.
             while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80 &&
                    cut.size() == previewWidth)
                 cut.pop_back();
             if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0)
                 cut.pop_back();
-            if (cut.size() < trimmed(value).size()) cut += "...";
+            if (cut.size() < trimmed(value, blanksAndTabs).size()) cut += "...";
             line += (shown++ == 0 ? " \"" : ", \"") + cut + "\"";
         }
         lines.push_back(std::move(line));
@@ -553,7 +543,7 @@ bool namesColumns(const std::vector<std::string>& fields)
     std::size_t names = 0;
     bool side = false;
     for (const std::string& field : fields) {
-        if (trimmed(field).empty()) return false;
+        if (trimmed(field, blanksAndTabs).empty()) return false;
         const RoleName* known = knownName(field);
         if (!known) continue;
         ++names;

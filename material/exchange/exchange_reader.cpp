@@ -1,13 +1,13 @@
 #include "material/exchange/exchange_reader.hpp"
 
 #include "console/ascii.hpp"
+#include "console/numbers.hpp"
 #include "console/utf8_text.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/field_text.hpp"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -42,27 +42,12 @@ constexpr std::array<std::string_view, 2> typedSeparators = {" = ", " - "};
 // Cards one after the other on a line, a tab inside each.
 constexpr std::string_view cardSeparator = ";";
 constexpr int linesForTheGuess = 10;
-
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), lowerAscii);
-    return lower;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+// A column a header line names: no line of a list holds more fields.
+constexpr std::size_t largestColumn = maxExchangeLineLength;
 
 bool isBlankLine(std::string_view line)
 {
-    return trimmed(line).empty();
+    return trimmed(line, blanksAndTabs).empty();
 }
 
 // A line ends at LF, CR LF or a lone CR, as the editors of every system
@@ -259,10 +244,10 @@ std::optional<ExchangeProblem> readHeader(std::string_view line, int lineNumber,
 {
     const std::size_t colon = line.find(':');
     if (colon == npos) return std::nullopt;  // a comment
-    const std::string key = lowerCase(trimmed(line.substr(1, colon - 1)));
+    const std::string key = lowerCased(trimmed(line.substr(1, colon - 1), blanksAndTabs));
     const std::string_view value = line.substr(colon + 1);
     if (key == "separator") {
-        const std::string name = lowerCase(value == "\t" ? value : trimmed(value));
+        const std::string name = lowerCased(value == "\t" ? value : trimmed(value, blanksAndTabs));
         const auto known = std::find_if(separatorNames.begin(), separatorNames.end(),
                                         [&](const SeparatorName& s) { return s.name == name; });
         if (known == separatorNames.end())
@@ -271,17 +256,13 @@ std::optional<ExchangeProblem> readHeader(std::string_view line, int lineNumber,
         table.separator = known->separator;
         headers.separator = true;
     } else if (key == "html") {
-        table.html = lowerCase(trimmed(value)) == "true";
+        table.html = lowerCased(trimmed(value, blanksAndTabs)) == "true";
         headers.html = table.html;
     } else if (key == "columns") {
         headers.columns = std::string(value);
     } else if (key.ends_with(" column")) {
-        const std::string_view number = trimmed(value);
-        int column = 0;
-        const auto [end, error] =
-            std::from_chars(number.data(), number.data() + number.size(), column);
-        if (error == std::errc() && end == number.data() + number.size() && column >= 1)
-            table.reservedColumns.push_back(column);
+        const auto column = plainNumber(trimmed(value, blanksAndTabs), largestColumn);
+        if (column && *column >= 1) table.reservedColumns.push_back(static_cast<int>(*column));
     }
     return std::nullopt;
 }
@@ -289,7 +270,7 @@ std::optional<ExchangeProblem> readHeader(std::string_view line, int lineNumber,
 // An older export starts with "tags:" and the deck's tags instead of "#tags:".
 bool isBareTagsHeader(std::string_view line)
 {
-    return lowerCase(line.substr(0, 5)) == "tags:";
+    return lowerCased(line.substr(0, 5)) == "tags:";
 }
 
 std::vector<std::string> splitNames(std::string_view text, std::string_view separator)
@@ -297,7 +278,7 @@ std::vector<std::string> splitNames(std::string_view text, std::string_view sepa
     std::vector<std::string> names;
     for (;;) {
         const std::size_t end = text.find(separator);
-        names.emplace_back(trimmed(text.substr(0, end)));
+        names.emplace_back(trimmed(text.substr(0, end), blanksAndTabs));
         if (end == npos) return names;
         text.remove_prefix(end + separator.size());
     }
@@ -395,14 +376,14 @@ bool cardsOnLines(const std::vector<std::string_view>& lines)
 
 bool isMarkdownRow(std::string_view line)
 {
-    line = trimmed(line);
+    line = trimmed(line, blanksAndTabs);
     return line.size() >= 2 && line.front() == '|' && line.back() == '|';
 }
 
 // "|---|:---:|": the row under a Markdown table's head.
 bool isMarkdownRule(std::string_view line)
 {
-    line = trimmed(line);
+    line = trimmed(line, blanksAndTabs);
     return isMarkdownRow(line) && line.find('-') != npos &&
            line.find_first_not_of("|-: \t") == npos;
 }
@@ -411,12 +392,12 @@ bool isMarkdownRule(std::string_view line)
 // "le chat\tthe cat"; "\|" is a bar of the text.
 std::string markdownCells(std::string_view line)
 {
-    line = trimmed(line);
+    line = trimmed(line, blanksAndTabs);
     line = line.substr(1, line.size() - 2);
     std::string cells;
     std::string cell;
     const auto endCell = [&] {
-        cells += trimmed(cell);
+        cells += trimmed(cell, blanksAndTabs);
         cell.clear();
     };
     for (std::size_t at = 0; at < line.size(); ++at) {
@@ -512,7 +493,7 @@ std::string withoutSounds(std::string_view field, int& dropped)
 
 void trimField(std::string& field)
 {
-    const std::string_view kept = trimmed(field);
+    const std::string_view kept = trimmed(field, blanksAndTabs);
     if (kept.size() != field.size()) field = std::string(kept);
 }
 
@@ -607,7 +588,7 @@ std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view b
         const bool first = std::exchange(firstRecord, false);
         if (first && !headers.columns && (namesFirst || namesColumns(record.fields))) {
             for (const std::string& name : record.fields)
-                table.columnNames.emplace_back(trimmed(name));
+                table.columnNames.emplace_back(trimmed(name, blanksAndTabs));
             table.guessed.columnNamesLine = record.line;
             continue;
         }

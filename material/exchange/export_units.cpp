@@ -1,6 +1,7 @@
 #include "material/exchange/export_units.hpp"
 
 #include "console/full_path.hpp"
+#include "console/numbers.hpp"
 #include "console/run_failure.hpp"
 #include "console/text_file.hpp"
 #include "material/exchange/exchange_writer.hpp"
@@ -34,8 +35,9 @@ std::optional<std::string> addUnit(const UnitReading& reading, std::vector<std::
 
 std::optional<int> setNumberFrom(std::string_view text)
 {
-    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + setCount) return std::nullopt;
-    return text[0] - '0';
+    const auto set = plainNumber(text, setCount);
+    if (!set || *set < 1) return std::nullopt;
+    return static_cast<int>(*set);
 }
 
 ExportSelection oneUnit(FileSystem& fileSystem, std::string_view unitText)

@@ -1,6 +1,7 @@
 #include "material/exchange/import_items.hpp"
 
 #include "console/ascii.hpp"
+#include "console/numbers.hpp"
 #include "console/utf8_text.hpp"
 #include "material/counted_text.hpp"
 #include "material/exchange/import_plan.hpp"
@@ -9,21 +10,18 @@
 #include "material/exchange/reading_notes.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace vek {
 
 namespace {
 
+// Past what any list holds, a slice is no slice.
+constexpr std::size_t largestCount = 999'999'999;
+
 std::optional<std::size_t> countFrom(std::string_view digits)
 {
-    if (digits.empty() || digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), isAsciiDigit))
-        return std::nullopt;
-    std::size_t number = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number;
+    return plainNumber(digits, largestCount);
 }
 
 // A package's field named for the pronunciation holds IPA even where a

@@ -3,6 +3,7 @@
 #include "console/ascii.hpp"
 #include "console/full_path.hpp"
 #include "console/name_lookup.hpp"
+#include "console/numbers.hpp"
 #include "console/run_failure.hpp"
 #include "console/text_file.hpp"
 #include "material/exchange/exchange_items.hpp"
@@ -12,7 +13,6 @@
 #include "material/unit/unit_lines.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 namespace vek {
 
@@ -23,15 +23,6 @@ constexpr std::size_t titleWidth = 34;  // two to a row of the title screen
 int setOf(int unitNumber)
 {
     return (unitNumber - 1) / unitsPerSet + 1;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 void addWarnings(ImportPlan& plan, const PlannedUnit& unit)
@@ -64,13 +55,9 @@ void addSameFrenchWarnings(ImportPlan& plan)
 
 std::optional<int> firstUnitNumber(std::string_view text)
 {
-    text = trimmed(text);
-    if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), isAsciiDigit))
-        return std::nullopt;
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    if (number < 1 || number > lastUnitNumber) return std::nullopt;
-    return number;
+    const auto number = plainNumber(trimmed(text), lastUnitNumber);
+    if (!number || *number < 1) return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 std::variant<ImportPlan, ExchangeProblem>

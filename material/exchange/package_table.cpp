@@ -361,8 +361,7 @@ std::vector<std::string> packageNotes(const PackageReading& reading)
     skipped(reading.tooLong,
             "a field of more than " + std::to_string(maxFieldBytes / (1024 * 1024)) + " MB");
     if (reading.mediaDropped > 0)
-        notes.push_back(std::to_string(reading.mediaDropped) +
-                        (reading.mediaDropped == 1 ? " sound or picture" : " sounds and pictures") +
+        notes.push_back(counted(reading.mediaDropped, "sound or picture", "sounds and pictures") +
                         " dropped");
     return notes;
 }

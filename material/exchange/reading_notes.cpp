@@ -47,8 +47,7 @@ std::vector<std::string> readingNotes(const ExchangeTable& table)
         notes.push_back("fields taken as separated by " + separatorsName(table.separator) +
                         " (no #separator: line)");
     if (guessed.htmlFields > 0)
-        notes.push_back(std::to_string(guessed.htmlFields) +
-                        (guessed.htmlFields == 1 ? " field" : " fields") +
+        notes.push_back(counted(guessed.htmlFields, "field") +
                         " read as HTML for their tags or entities, from line " +
                         std::to_string(guessed.firstHtmlLine) + " (no #html: line)");
     if (guessed.columnNamesLine > 0)

@@ -2,6 +2,7 @@
 
 #include "console/ascii.hpp"
 #include "console/cp437.hpp"
+#include "console/numbers.hpp"
 #include "console/utf8_text.hpp"
 #include "material/unit/unit_item.hpp"
 
@@ -142,14 +143,10 @@ bool isLocalTime(std::string_view text)
 // 0 to 20 in plain digits.
 std::optional<int> countFrom(std::string_view text)
 {
-    if (text.empty() || text.size() > 2) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (!isAsciiDigit(c)) return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value > mostPerPass) return std::nullopt;
-    return value;
+    if (text.size() > 2) return std::nullopt;
+    const auto value = plainNumber(text, mostPerPass);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 constexpr std::size_t fieldCount = columns.size();

@@ -1,6 +1,7 @@
 #include "material/progress/progress_table.hpp"
 
 #include "console/ascii.hpp"
+#include "material/counted_text.hpp"
 #include "material/progress/local_time.hpp"
 #include "material/progress/score_chart.hpp"
 #include "material/unit/title_list_file.hpp"
@@ -84,7 +85,7 @@ std::string boxAndNext(const ScheduleEntry* entry, const UnitSchedule& schedule)
 std::string drilledWhen(int days)
 {
     if (days == 0) return "Drilled today";
-    return "Drilled " + std::to_string(days) + (days == 1 ? " day ago" : " days ago");
+    return "Drilled " + counted(static_cast<std::size_t>(days), "day") + " ago";
 }
 
 }  // namespace
@@ -163,7 +164,7 @@ std::vector<std::string> unitScheduleLines(const UnitProgress& unit, const UnitS
                            std::to_string(entry->place.box) + "   ";
         const int overdue = daysOverdue(*entry, schedule.today);
         if (overdue > 0)
-            line += "Due " + std::to_string(overdue) + (overdue == 1 ? " day ago" : " days ago");
+            line += "Due " + counted(static_cast<std::size_t>(overdue), "day") + " ago";
         else if (overdue == 0)
             line += "Due today";
         else

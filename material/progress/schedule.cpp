@@ -1,5 +1,6 @@
 #include "material/progress/schedule.hpp"
 
+#include "material/counted_text.hpp"
 #include "material/progress/progress_table.hpp"
 
 #include <algorithm>
@@ -17,13 +18,8 @@ constexpr std::array<int, topBox> daysInBox = {1, 2, 4, 8, 16, 32};
 constexpr std::array<std::string_view, 12> monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string plural(int count, std::string_view one, std::string_view many)
-{
-    return std::to_string(count) + ' ' + std::string(count == 1 ? one : many);
-}
-
 // 9, 7 French to English, 3: a unit name may hold words of its own.
-std::string listed(const std::vector<std::string>& names)
+std::string joinedByCommas(const std::vector<std::string>& names)
 {
     std::string text;
     for (const std::string& name : names)
@@ -151,7 +147,7 @@ std::string shortDateText(CalendarDate date)
 std::string dueText(const ScheduleEntry& entry, CalendarDate today)
 {
     const int overdue = daysOverdue(entry, today);
-    if (overdue > 0) return "due " + plural(overdue, "day", "days") + " ago";
+    if (overdue > 0) return "due " + counted(static_cast<std::size_t>(overdue), "day") + " ago";
     if (overdue == 0) return "due today";
     return "due " + shortDateText(*entry.place.next);
 }
@@ -194,11 +190,12 @@ std::string dueTodayLine(const UnitSchedule& schedule, std::size_t width)
         schedule.dueUnits >= newUnitsBrake
             ? " (new units wait while " + std::to_string(schedule.dueUnits) + " are due)"
         : fresh.empty() ? std::string()
-                        : " (new: " + listed(fresh) + ')';
+                        : " (new: " + joinedByCommas(fresh) + ')';
     const auto line = [&](std::vector<std::string> dueNames, std::size_t more) {
         if (dueNames.empty() && fresh.empty()) return std::string("Due today: nothing");
         if (more > 0) dueNames.push_back(std::to_string(more) + " more");
-        return "Due today: " + (dueNames.empty() ? std::string("none") : listed(dueNames)) + after;
+        return "Due today: " + (dueNames.empty() ? std::string("none") : joinedByCommas(dueNames)) +
+               after;
     };
     // The most overdue stay named when they do not all fit.
     std::size_t more = 0;

@@ -1,5 +1,6 @@
 #include "material/rules/unit_rules.hpp"
 
+#include "material/counted_text.hpp"
 #include "material/rules/line_rules.hpp"
 #include "material/unit/unit_file_io.hpp"
 
@@ -67,25 +68,25 @@ std::vector<Finding> checkLineCount(std::string_view fileName, const UnitReading
 {
     const std::string file(fileName);
     const std::size_t lines = reading.lineCount;
-    const std::string counted = std::to_string(lines) + (lines == 1 ? " line" : " lines");
+    const std::string lineCount = counted(lines, "line");
     if (!reading.readToEnd && reading.endedInsideItem)
         return {{file, 0, Rule::LineCount,
                  lines == 0 ? std::string("empty: the lesson will not load it")
-                            : counted + ": ends inside an item, the lesson will not load it"}};
+                            : lineCount + ": ends inside an item, the lesson will not load it"}};
     if (!reading.readToEnd) {
         if (lines == 0)
             return {
                 {file, 0, Rule::LineCount, "cannot be read as text: the lesson will not load it"}};
         return {{file, 0, Rule::LineCount,
-                 "unreadable after " + counted + ": the lesson will not load it"}};
+                 "unreadable after " + lineCount + ": the lesson will not load it"}};
     }
     if (reading.holdsNul) return {{file, 0, Rule::LineCount, "holds NUL bytes: not a text file"}};
     if (lines == linesPerUnit) return {};
     if (lines > linesPerUnit)
-        return {{file, 0, Rule::LineCount, counted + ": lines after the 60th are never asked"}};
+        return {{file, 0, Rule::LineCount, lineCount + ": lines after the 60th are never asked"}};
     const std::size_t items = lines / linesPerItem;
     return {{file, 0, Rule::LineCount,
-             counted + ": the lesson asks " + std::to_string(items) + " items and " +
+             lineCount + ": the lesson asks " + std::to_string(items) + " items and " +
                  std::to_string(itemsPerUnit - items) + " empty"}};
 }
 

@@ -52,5 +52,27 @@ TEST(Ascii, ClassesEndAtTheAsciiRangesEdges)
     }
 }
 
+TEST(Ascii, TrimmedTakesOnlyTheBlanksNamedAtTheEnds)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view blanks;
+        std::string_view trimmed;
+    };
+    const Case cases[] = {
+        {"  a b  ", " ", "a b"},
+        {"\t a \t", " ", "\t a \t"},
+        {"\t a \t", blanksAndTabs, "a"},
+        {"   ", " ", ""},
+        {"", " ", ""},
+        {"a", " ", "a"},
+        {" \xC2\xA0 ", " ", "\xC2\xA0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(trimmed(c.text, c.blanks), c.trimmed);
+    }
+}
+
 }  // namespace
 }  // namespace vek

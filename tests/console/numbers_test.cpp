@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace vek {
@@ -113,6 +115,40 @@ TEST(ShortestDecimal, ReadsBackAsTheSameNumber)
         SCOPED_TRACE(value);
         EXPECT_EQ(numericValue(shortestDecimal(value)), value);
     }
+}
+
+TEST(PlainNumber, TakesDigitsAloneUpToTheLargest)
+{
+    constexpr std::size_t largest = 100;
+    struct Case {
+        std::string_view text;
+        std::optional<std::size_t> value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"7", 7},
+        {"100", 100},
+        {"0100", 100},
+        {"101", {}},
+        {"", {}},
+        {" 1", {}},
+        {"1 ", {}},
+        {"+1", {}},
+        {"-1", {}},
+        {"1e2", {}},
+        {"\xD9\xA3", {}},
+        {"99999999999999999999999", {}},
+        {"00000000000000000000001", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(plainNumber(c.text, largest), c.value);
+    }
+    // Near the top of the type, no digit wraps round.
+    const std::size_t top = std::numeric_limits<std::size_t>::max();
+    EXPECT_EQ(plainNumber(std::to_string(top), top), top);
+    EXPECT_EQ(plainNumber(std::to_string(top) + "0", top), std::nullopt);
+    EXPECT_EQ(plainNumber("9", 5), std::nullopt);
 }
 
 }  // namespace
