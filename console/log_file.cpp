@@ -16,24 +16,18 @@ namespace {
 
 constexpr unsigned newFileMode = 0666;  // the umask takes its share
 constexpr std::size_t readChunk = 64 * 1024;
-constexpr std::uint64_t maxCheckedBytes = 64 * 1024 * 1024;
 
-// Whether the log's last byte ends a line. No seek is at hand, so the log is
-// read through; a log that cannot be read is taken to be whole.
+// Whether the log's last byte ends a line, however long the log; a log that
+// cannot be read is taken to be whole.
 bool endsInsideALine(FileSystem& fileSystem, const std::string& name, std::uint64_t size)
 {
-    if (size == 0 || size > maxCheckedBytes) return false;
+    if (size == 0) return false;
     const auto opened = fileSystem.openForReading(name);
     if (opened.failed()) return false;
     const OpenDescriptor log(fileSystem, opened.value);
-    std::vector<char> buffer(readChunk);
     char last = '\n';
-    for (;;) {
-        const auto got = fileSystem.read(log.get(), buffer);
-        if (got.failed()) return false;
-        if (got.value == 0) return last != '\n';
-        last = buffer[got.value - 1];
-    }
+    const auto got = fileSystem.readAt(log.get(), size - 1, std::span(&last, 1));
+    return !got.failed() && got.value == 1 && last != '\n';
 }
 
 }  // namespace
@@ -72,7 +66,7 @@ bool appendToLog(FileSystem& fileSystem, std::string_view name, std::string_view
     if (status.value.size == 0) bytes = headerWhenNew;
     // A record cut short by a crash or a full disk must not swallow the
     // first row of this one.
-    if (endsInsideALine(fileSystem, target, status.value.size)) bytes = "\n";
+    if (endsInsideALine(fileSystem, appended, status.value.size)) bytes = "\n";
     bytes += record;
     // A second write could land after another program's record, so a short
     // write is left as it is: the reader skips the cut line.

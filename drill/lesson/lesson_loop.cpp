@@ -34,10 +34,10 @@ void runLesson(Console& console, DrillState& state)
     do {
         runPass(console, state);
         saveRotatedUnit(console, state);
-        logPass(console, state);
+        const bool logged = logPass(console, state);
         std::vector<std::size_t> missed;
         if (state.coachOn) missed = missedItems(state.lesson);
-        choice = showScoreScreen(console, state.lesson.score, missed.size());
+        choice = showScoreScreen(console, state.lesson.score, missed.size(), logged);
         while (choice == ScoreChoice::MissedItems) {
             const RoundResult round = runMemoryRound(console, state, missed);
             choice = showRoundScoreScreen(console, round.right, missed.size(), round.missed.size());

@@ -26,7 +26,7 @@ std::string unitFileOnDisk(Console& console, const std::string& unitText)
 
 }  // namespace
 
-void logPass(Console& console, const DrillState& state)
+bool logPass(Console& console, const DrillState& state)
 {
     const LessonState& lesson = state.lesson;
     PassRecord pass;
@@ -40,7 +40,7 @@ void logPass(Console& console, const DrillState& state)
         pass.missed.push_back({static_cast<int>(i) + 1, state.unit.items[i].french,
                                state.unit.answers[i], *lesson.wrongAnswers[i]});
     }
-    console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
+    return console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
 }
 
 }  // namespace vek

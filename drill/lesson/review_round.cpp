@@ -18,17 +18,20 @@ namespace vek {
 
 namespace {
 
-// The round borrows the drill's unit; whatever ends it, the unit comes back.
+// The round borrows the drill's unit and its direction, item by item; whatever
+// ends it, both come back.
 class BorrowedUnit {
   public:
     explicit BorrowedUnit(DrillState& state)
-        : state_(state), unit_(state.unit), typedNumber_(state.typedNumber)
+        : state_(state), unit_(state.unit), typedNumber_(state.typedNumber),
+          direction_(state.settings.direction)
     {
     }
     ~BorrowedUnit()
     {
         state_.unit = std::move(unit_);
         state_.typedNumber = typedNumber_;
+        state_.settings.direction = direction_;
     }
     BorrowedUnit(const BorrowedUnit&) = delete;
     BorrowedUnit& operator=(const BorrowedUnit&) = delete;
@@ -37,6 +40,7 @@ class BorrowedUnit {
     DrillState& state_;
     UnitFile unit_;
     float typedNumber_;
+    std::string direction_;
 };
 
 void loadItems(DrillState& state, const std::vector<ReviewItem>& items)
@@ -50,7 +54,7 @@ void loadItems(DrillState& state, const std::vector<ReviewItem>& items)
     }
 }
 
-void logReview(Console& console, const std::vector<ReviewItem>& items, const RoundResult& round)
+bool logReview(Console& console, const std::vector<ReviewItem>& items, const RoundResult& round)
 {
     PassRecord pass;
     pass.time = localTimeText(console.clock().now());
@@ -62,7 +66,7 @@ void logReview(Console& console, const std::vector<ReviewItem>& items, const Rou
         pass.missed.push_back({static_cast<int>(index) + 1, items[index].item.french,
                                items[index].answer, round.typed[i]});
     }
-    console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
+    return console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
 }
 
 }  // namespace
@@ -74,15 +78,28 @@ void runReviewRound(Console& console, DrillState& state, const std::vector<Revie
     loadItems(state, items);
     std::vector<std::size_t> asked(std::min(items.size(), itemsPerUnit));
     std::iota(asked.begin(), asked.end(), std::size_t{0});
-    // The question screen names the unit each item comes from.
+    // The question screen names the unit each item comes from, and the coach
+    // judges it in the direction it was missed in.
     const auto nameUnit = [&](std::size_t index) {
         state.typedNumber = numericValue(items[index].unitText);
+        state.settings.direction =
+            items[index].direction == PassDirection::FrenchToEnglish ? "F" : "E";
     };
     RoundResult round;
+    ScoreChoice choice = ScoreChoice::Continue;
     do {
         round = runMemoryRound(console, state, asked, nameUnit);
-        logReview(console, items, round);
-    } while (showScoreScreen(console, static_cast<float>(round.right)) == ScoreChoice::Repeat);
+        const bool logged = logReview(console, items, round);
+        std::vector<std::size_t> missed;
+        if (state.coachOn) missed = round.missed;
+        choice = showReviewScoreScreen(console, round.right, asked.size(), missed.size(), logged);
+        // E goes over the items missed, as after a lesson.
+        while (choice == ScoreChoice::MissedItems) {
+            const RoundResult again = runMemoryRound(console, state, missed, nameUnit);
+            choice = showRoundScoreScreen(console, again.right, missed.size(), again.missed.size());
+            missed = again.missed;
+        }
+    } while (choice == ScoreChoice::Repeat);
     offerSerenade(console, static_cast<float>(round.right), state.lesson.praiseNumber,
                   state.settings.musicSpeed);
 }

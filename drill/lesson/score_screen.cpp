@@ -2,6 +2,8 @@
 
 #include "console/console.hpp"
 #include "drill/state/escape_check.hpp"
+#include "material/progress/pass_log.hpp"
+#include "material/unit/unit_item.hpp"
 
 #include <string>
 #include <string_view>
@@ -11,8 +13,9 @@ namespace vek {
 namespace {
 
 // \x82 is é in code page 437.
-constexpr std::string_view scoreText =
-    "Il y a une s\x82r\x82nade s'il y a 15+ correct.  Votre marque est ";
+constexpr std::string_view serenadeText = "Il y a une s\x82r\x82nade s'il y a 15+ correct.  ";
+constexpr std::string_view markText = "Votre marque est ";
+constexpr std::size_t serenadeAt = 15;
 constexpr std::string_view roundScoreText = "The missed items from memory: {r} right out of {a}";
 constexpr std::string_view dictationScoreText = "The dictation: {r} right out of {a}";
 constexpr std::string_view continueLine = "               Press ENTER to Continue  ";
@@ -20,6 +23,10 @@ constexpr std::string_view missedOffer = "               Or Enter E to go over t
 constexpr std::string_view stillMissedOffer =
     "               Or Enter E to go over the {n} {i} still missed";
 constexpr std::string_view repeatPrompt = "               Or Enter R to repeat this lesson  ";
+// Row 22, only when the log of passes could not take the pass.
+constexpr std::string_view notLoggedStart = "This pass could not be added to the log ";
+constexpr std::string_view notLoggedEnd = ".";
+constexpr int notLoggedRow = 22;
 
 std::string filledIn(std::string_view text, std::size_t count, std::size_t other = 0)
 {
@@ -52,14 +59,40 @@ ScoreChoice askAfterScore(Console& console, const std::string& offer)
     return ScoreChoice::Continue;
 }
 
-}  // namespace
-
-ScoreChoice showScoreScreen(Console& console, float score, std::size_t missedItems)
+// The screen is cleared and the row drawn first: the score's rows follow it.
+void sayWhenNotLogged(Console& console, bool passLogged)
 {
     console.clearScreen();
+    if (passLogged) return;
+    console.locate(notLoggedRow, 16);
+    console.printText(std::string(notLoggedStart) + std::string(passLogName) +
+                      std::string(notLoggedEnd));
+}
+
+}  // namespace
+
+ScoreChoice showScoreScreen(Console& console, float score, std::size_t missedItems, bool passLogged)
+{
+    sayWhenNotLogged(console, passLogged);
     console.locate(10, 16);
-    console.printText(scoreText);
+    console.printText(std::string(serenadeText) + std::string(markText));
     console.printNumber(score, /*endLine=*/true);
+    return askAfterScore(console,
+                         missedItems == 0 ? std::string() : filledIn(missedOffer, missedItems));
+}
+
+ScoreChoice showReviewScoreScreen(Console& console, std::size_t right, std::size_t asked,
+                                  std::size_t missedItems, bool passLogged)
+{
+    if (asked >= itemsPerUnit)
+        return showScoreScreen(console, static_cast<float>(right), missedItems, passLogged);
+    sayWhenNotLogged(console, passLogged);
+    console.locate(10, 16);
+    // No serenade is promised that the round cannot reach.
+    const bool serenadeWithinReach = asked >= serenadeAt;
+    console.printLine((serenadeWithinReach ? std::string(serenadeText) : std::string()) +
+                      std::string(markText) + std::to_string(right) + " of " +
+                      std::to_string(asked));
     return askAfterScore(console,
                          missedItems == 0 ? std::string() : filledIn(missedOffer, missedItems));
 }

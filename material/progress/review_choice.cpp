@@ -1,6 +1,7 @@
 #include "material/progress/review_choice.hpp"
 
 #include "console/ascii.hpp"
+#include "material/file_names.hpp"
 #include "material/progress/unit_progress.hpp"
 #include "material/unit/unit_file_io.hpp"
 
@@ -15,6 +16,15 @@ namespace {
 CalendarDate firstReviewDay(CalendarDate today)
 {
     return today - std::chrono::days(reviewDays - 1);
+}
+
+// A unit the schedule takes, and that the question screen names as it is:
+// FR7b.DAT would be shown as unit 7, FR1e39.DAT not at all.
+bool isReviewedUnit(std::string_view unitFile)
+{
+    const auto text = unitTextOf(unitFile);
+    return text && isUnitNumberText(*text) && text->front() != '0' &&
+           std::all_of(text->begin(), text->end(), isAsciiDigit);
 }
 
 }  // namespace
@@ -39,7 +49,7 @@ std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& pas
     std::size_t order = 0;  // of the passes
     const CalendarDate firstDay = firstReviewDay(today);
     for (const PassRecord& pass : passes) {
-        if (pass.missed.empty() || !unitTextOf(pass.unitFile)) continue;
+        if (pass.missed.empty() || !isReviewedUnit(pass.unitFile)) continue;
         const auto date = calendarDateOf(pass.time);
         if (!date || *date < firstDay) continue;
         ++order;

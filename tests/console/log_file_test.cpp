@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,6 +48,20 @@ TEST_F(LogFileTest, EachRecordIsOneWriteAtTheEndAndANewLogGetsTheHeader)
     workDir.writeFile("cut.tsv", "head\nrow cut sh");
     EXPECT_TRUE(appendToLog(files, "cut.tsv", "four\n", header));
     EXPECT_EQ(workDir.readFile("cut.tsv"), "head\nrow cut sh\nfour\n");
+}
+
+// A full disk cuts a record; the next one still starts a line of its own, on
+// a log of any length (a hole of 70 MB makes it long at no cost).
+TEST_F(LogFileTest, ARecordCutByAFullDiskNeverJoinsTheNext)
+{
+    workDir.writeFile("log.tsv", "head\n");
+    std::filesystem::resize_file(workDir.path() / "log.tsv", 70'000'000);
+    files.limitWrites(6);
+    EXPECT_FALSE(appendToLog(files, "log.tsv", "a record\n", header));
+    files.limitWrites(std::numeric_limits<std::size_t>::max());
+    EXPECT_TRUE(appendToLog(files, "log.tsv", "the next\n", header));
+    const std::string bytes = workDir.readFile("log.tsv");
+    EXPECT_EQ(bytes.substr(70'000'000), "\na rec\nthe next\n");
 }
 
 TEST_F(LogFileTest, ALogThatCannotBeWrittenIsReportedNeverThrown)

@@ -80,9 +80,10 @@ TEST_F(PassLoggingTest, FrenchToEnglishLogsTheFrenchLineAndTheEnglishAnswer)
     EXPECT_EQ(reading.passes[0].missed, (std::vector<MissedItem>{{1, "A1f", "A1e", "wrong"}}));
 }
 
-// The lesson cannot tell a log that failed from one that worked: the same
-// screens, the same melody, the same unit file.
-TEST_F(PassLoggingTest, ALogThatCannotBeWrittenChangesNothingInTheLesson)
+// A log that failed changes nothing in the lesson but one row of the score
+// screen that says so: the same screens else, the same melody, the same unit
+// file.
+TEST_F(PassLoggingTest, APassThatCannotBeLoggedIsSaidOnTheScoreScreen)
 {
     typePass(console, {"", "", "x"});  // score screen, no skipping the serenade, then X
     runDrill(console, state);
@@ -106,7 +107,13 @@ TEST_F(PassLoggingTest, ALogThatCannotBeWrittenChangesNothingInTheLesson)
          [](test::LessonConsole&, const TempWorkDir& dir) {
              std::filesystem::create_directory(dir.path() / passLogName);
          }},
+        {"a link that stands for nothing",
+         [](test::LessonConsole&, const TempWorkDir& dir) {
+             std::filesystem::create_symlink(dir.path() / "gone.tsv", dir.path() / passLogName);
+         }},
     };
+    const std::string said =
+        std::string(15, ' ') + "This pass could not be added to the log progress.tsv.";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempWorkDir dir;
@@ -119,17 +126,28 @@ TEST_F(PassLoggingTest, ALogThatCannotBeWrittenChangesNothingInTheLesson)
         runDrill(fresh, freshState);
 
         ASSERT_EQ(fresh.terminal.screensAtKeys.size(), expectedScreens.size());
-        for (std::size_t key = 0; key < expectedScreens.size(); ++key)
-            for (int row = 1; row <= VirtualScreen::rows; ++row)
-                ASSERT_EQ(fresh.screenAtEnter(key).rowText(row),
-                          console.screenAtEnter(key).rowText(row))
+        std::size_t screensSaying = 0;
+        for (std::size_t key = 0; key < expectedScreens.size(); ++key) {
+            const VirtualScreen& screen = fresh.screenAtEnter(key);
+            const bool saying = test::trimmedRow(screen, 22) == said;
+            if (saying) {
+                ++screensSaying;
+                EXPECT_NE(screen.rowText(10).find("Votre marque est  18"), std::string::npos);
+            }
+            for (int row = 1; row <= VirtualScreen::rows; ++row) {
+                if (saying && row == 22) continue;
+                ASSERT_EQ(screen.rowText(row), console.screenAtEnter(key).rowText(row))
                     << "at key " << key << ", row " << row;
+            }
+        }
+        EXPECT_EQ(screensSaying, 2u);  // the score screen, and the serenade offer below it
         EXPECT_EQ(fresh.speaker.tones, console.speaker.tones);
         EXPECT_FALSE(fresh.speaker.tones.empty());
         EXPECT_EQ(dir.readFile("FR3.DAT"), fileOf(rotated(madeUpUnit("A"))));
         if (std::filesystem::is_regular_file(dir.path() / passLogName)) {
             EXPECT_EQ(dir.readFile(passLogName), "");
         }
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone.tsv"));
     }
 }
 

@@ -71,8 +71,8 @@ TEST_F(ReviewRoundTest, AsksTheWordsMissedMostWithTheLessonScreensAndWritesNoUni
     EXPECT_EQ(test::trimmedRow(french, 11), "B4f");
     EXPECT_NE(french.rowText(1).find("Unit #  3"), std::string::npos) << french.rowText(1);
     const VirtualScreen& score = question(console.terminal.screensAtPrompts.size() - 2);
-    EXPECT_NE(score.rowText(10).find("Votre marque est  8"), std::string::npos)
-        << score.rowText(10);
+    // Nine asked: scored out of nine, and no serenade promised out of reach.
+    EXPECT_EQ(test::trimmedRow(score, 10), std::string(15, ' ') + "Votre marque est 8 of 9");
 
     EXPECT_EQ(workDir.readFile("FR7.DAT"), fileOf(madeUpUnit("A")));
     EXPECT_EQ(workDir.readFile("FR3.DAT"), fileOf(madeUpUnit("B")));
@@ -111,6 +111,47 @@ TEST_F(ReviewRoundTest, NothingLeftToReviewIsSaidOnTheList)
     EXPECT_EQ(test::trimmedRow(again, 22),
               "   Nothing to review: no word of a unit here was missed in the last 30 days.");
     EXPECT_EQ(workDir.readFile(passLogName), old);
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+// Names no question screen shows as they are give no items, and a review the
+// log cannot take is said on its score screen.
+TEST_F(ReviewRoundTest, TakesOnlyUnitsTheScheduleNamesAndSaysALogThatFailed)
+{
+    for (const char* name : {"FRabc.DAT", "FR7b.DAT", "FR1e39.DAT"})
+        workDir.writeFile(name, fileOf(madeUpUnit("Z")));
+    std::string log = passLogHeader();
+    for (const char* name : {"FRabc.DAT", "FR7b.DAT", "FR1e39.DAT"})
+        for (int day = 1; day <= 3; ++day)
+            log += passLogRows(
+                {daysAgo(day), name, PassDirection::EnglishToFrench, 19, {{1, "Z1f", "Z1f", "z"}}});
+    log += passLogRows(
+        {daysAgo(1), "FR7.DAT", PassDirection::EnglishToFrench, 18, {{4, "A4f", "A4f", "a"}}});
+    workDir.writeFile(passLogName, log);
+    std::filesystem::remove(workDir.path() / passLogName);
+    workDir.writeFile("elsewhere.tsv", log);
+    // The log read through a link, which then goes nowhere: nothing can be appended.
+    std::filesystem::create_symlink(workDir.path() / "elsewhere.tsv", workDir.path() / passLogName);
+    console.terminal.onEnter = [&, armed = true]() mutable {
+        if (!armed || console.terminal.screensAtKeys.size() != 4) return;
+        armed = false;
+        std::filesystem::remove(workDir.path() / "elsewhere.tsv");
+    };
+    console.typeLines({"", "5", "6", "R", "A4f", "", "X"});
+    EXPECT_EQ(runDrill(console, state), 0);
+
+    const VirtualScreen& question = console.screenAtPrompt(4);
+    EXPECT_EQ(test::trimmedRow(question, 11), "A4e");
+    const VirtualScreen& score = console.screenAtPrompt(5);
+    EXPECT_EQ(test::trimmedRow(score, 10), std::string(15, ' ') + "Votre marque est 1 of 1");
+    EXPECT_EQ(test::trimmedRow(score, 22),
+              std::string(15, ' ') + "This pass could not be added to the log progress.tsv.");
+    EXPECT_FALSE(std::filesystem::exists(workDir.path() / "elsewhere.tsv"));
 }
 
 }  // namespace
