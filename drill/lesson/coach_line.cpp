@@ -33,6 +33,7 @@ constexpr std::string_view accentMissing = "{e}";
 constexpr std::string_view accentMissingCode = "{e} is {k}";
 constexpr std::string_view accentOther = "{e}, not {t}";
 constexpr std::string_view accentOtherCode = "{e} is {k}, not {t}";
+constexpr std::string_view accentWrongKeys = "{e} is typed {k}, not {t}";
 constexpr std::string_view accentEnd = ". ";
 constexpr std::string_view repeated = " ({n} times)";
 constexpr std::string_view twice = " (twice)";
@@ -154,7 +155,9 @@ std::string accentFacet(const AccentDifference& difference, bool withCodes,
     const bool sayCode = code != nullptr && (withCodes || codeNeeded);
     if (difference.detail == SlipDetail::MarkerMissing)
         return filledIn(sayCode ? accentMissingCode : accentMissing, {{'e', wanted}, {'k', keys}});
-    return filledIn(sayCode ? accentOtherCode : accentOther,
+    return filledIn(codeNeeded && code != nullptr ? accentWrongKeys
+                    : sayCode                     ? accentOtherCode
+                                                  : accentOther,
                     {{'e', wanted}, {'k', keys}, {'t', difference.typed}});
 }
 
@@ -330,10 +333,11 @@ std::string coachLine(const Slip& slip, std::size_t width)
             if (line.size() <= width) return line;
         return std::nullopt;
     };
-    // The keys matter most: the note goes first, then the fuller words.
+    // The keys matter most: the note goes first, then the fuller words; of an
+    // accent, the name of its code outlasts the word it is in.
     if (slip.kind == SlipKind::Accents) {
-        for (const auto& [withCodes, withWords] :
-             {std::pair{true, true}, std::pair{false, true}, std::pair{false, false}})
+        for (const auto& [withCodes, withWords] : {std::pair{true, true}, std::pair{true, false},
+                                                   std::pair{false, true}, std::pair{false, false}})
             if (auto line = fits(accentsLead(slip, withCodes, withWords))) return *line;
     }
     for (const std::string& lead : leadsOf(slip))
