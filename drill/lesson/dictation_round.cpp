@@ -97,7 +97,7 @@ Attempt askDictated(Console& console, DrillState& state, std::size_t index)
     const UnitItem& item = state.unit.items[index];
     drawQuestion(console, state);
     console.sayAtPrompt(spokenFrench(item.french));
-    const std::string typed = console.lineInput();
+    const std::string typed = readAnswer(console, state);
     console.printLine();
     console.printLine();
     EscapeCheck(console, typed);
@@ -108,7 +108,7 @@ Attempt askDictated(Console& console, DrillState& state, std::size_t index)
         console.printLine();
         printEcho(console, state, index, normalised);
         console.printLine();
-        if (answersMatch(normalised, item.french)) {
+        if (answerAccepted(state, normalised, item.french)) {
             state.lesson.wrongAnswers[index].reset();
             showRightAnswer(console, state, index);
             return Attempt::Finished;
