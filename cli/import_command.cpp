@@ -6,12 +6,14 @@
 #include "console/ascii.hpp"
 #include "console/cp437_utf8.hpp"
 #include "console/run_failure.hpp"
+#include "console/speech_engine.hpp"
 #include "console/terminal_text.hpp"
 #include "material/exchange/column_order.hpp"
 #include "material/exchange/exchange_items.hpp"
 #include "material/exchange/import_items.hpp"
 #include "material/exchange/import_plan.hpp"
 #include "material/exchange/import_source.hpp"
+#include "material/exchange/phonetic_fill.hpp"
 #include "material/exchange/reading_notes.hpp"
 
 namespace vek {
@@ -28,7 +30,8 @@ std::string lowerCase(std::string text)
 constexpr std::string_view usage =
     "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--separator TEXT]\n"
     "                  [--item-separator TEXT] [--encoding utf-8|windows-1252]\n"
-    "                  [--notetype NAME] [--items FIRST-LAST] [--ipa keep] [--yes]\n"
+    "                  [--notetype NAME] [--items FIRST-LAST] [--ipa keep]\n"
+    "                  [--phonetic none] [--yes]\n"
     "  Another trainer's text (fields by tabs, semicolons, commas, \" - \" or \" = \",\n"
     "  or a Markdown table), or its package (.apkg, .colpkg), into units of 20 from\n"
     "  FIRST-UNIT. Text that is not UTF-8 is read as Windows-1252, and said.\n"
@@ -41,6 +44,8 @@ constexpr std::string_view usage =
     "  --notetype NAME  a package's notes of that type (else the type of most notes)\n"
     "  --items F-L      items F to L of the list only, in its order\n"
     "  --ipa keep       refuses IPA in the phonetic column instead of respelling it\n"
+    "  --phonetic none  leaves empty phonetic lines empty; else the speech engine\n"
+    "                   makes them from the French, in the guide's letters\n"
     "  -y, --yes        replaces unit files that exist\n"
     "Exit status: 0 done, 1 refused or written with findings, 2 bad usage.\n";
 
@@ -112,7 +117,8 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
                                                               {"ipa", '\0', true},
                                                               {"separator", '\0', true},
                                                               {"item-separator", '\0', true},
-                                                              {"encoding", '\0', true}});
+                                                              {"encoding", '\0', true},
+                                                              {"phonetic", '\0', true}});
     if (split.help) {
         tool.out.text(usage);
         return exitDone;
@@ -169,7 +175,7 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
         return exitRefused;
     }
     const ExchangeTable& records = std::get<ExchangeTable>(table);
-    const auto items = importItems(records, choices);
+    auto items = importItems(records, choices);
     if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
         reportProblem(tool.err, listName, *problem);
         if (!problem->details.empty())
@@ -177,7 +183,13 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
                             << " gives that order; a letter a column, as --help tells";
         return exitRefused;
     }
-    const ImportItems& read = std::get<ImportItems>(items);
+    ImportItems& read = std::get<ImportItems>(items);
+    std::optional<std::string> phoneticNote;
+    if (phonetic == "engine") {
+        // Loaded only when a line is empty.
+        SpeechEngine speech(tool.libraries);
+        phoneticNote = phoneticFillNote(fillPhoneticLines(speech, read.items));
+    }
     const auto planned = planImport(tool.fileSystem, read.items, *firstUnit);
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
         reportProblem(tool.err, listName, *problem);
@@ -210,6 +222,7 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     // first, so that no guess stands behind the summary unsaid.
     for (const std::string& note : importReport(records, read))
         tool.out.line() << listName << ": " << note;
+    if (phoneticNote) tool.out.line() << listName << ": " << *phoneticNote;
     tool.out.line() << listName << ": " << counted(plan.itemCount, "item") << " into "
                     << tool.inDataFolder(unitRange(plan));
     for (const PlannedUnit& unit : plan.units)

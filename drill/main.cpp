@@ -5,6 +5,7 @@
 #include "console/ncurses_terminal.hpp"
 #include "console/posix_file_system.hpp"
 #include "console/sleeping_pauser.hpp"
+#include "console/speech_engine.hpp"
 #include "console/stale_temporaries.hpp"
 #include "drill/frame/run_drill.hpp"
 #include "drill/state/drill_state.hpp"
@@ -28,7 +29,8 @@ int main()
         ExecLauncher launcher;
         PosixFileSystem fileSystem;
         WallClock clock;
-        Console console({terminal, speaker, pauser, launcher, fileSystem, clock});
+        SpeechEngine speech;  // loaded at the first line spoken, never at start
+        Console console({terminal, speaker, pauser, launcher, fileSystem, clock, &speech});
         // Only once the drill has a terminal: a refused start changes nothing.
         removeStaleTemporaries(fileSystem, clock.now());
         DrillState state;

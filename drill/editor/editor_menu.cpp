@@ -163,7 +163,7 @@ void runEditorMenu(Console& console, DrillState& state)
             runCheckScreen(console);
             break;
         case EditorChoice::Import:
-            runImportScreen(console);
+            runImportScreen(console, state.speechOn);
             break;
         case EditorChoice::Export:
             runExportScreen(console);

@@ -12,6 +12,7 @@
 #include "drill/editor/import_screen_types.hpp"
 #include "material/exchange/import_items.hpp"
 #include "material/exchange/import_plan.hpp"
+#include "material/exchange/phonetic_fill.hpp"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ namespace vek {
 
 // The screens in the order an import walks through them; each one in a file
 // of its own.
-void runImportScreen(Console& console)
+void runImportScreen(Console& console, bool makePhonetic)
 {
     auto list = askList(console);
     if (!list) return;
@@ -46,8 +47,11 @@ void runImportScreen(Console& console)
         showRefusal(console, list->shown, *problem);
         return;
     }
-    const ImportItems& read = std::get<ImportItems>(items);
+    ImportItems& read = std::get<ImportItems>(items);
     list->importNotes = importReport(list->table, read);
+    if (makePhonetic)
+        if (auto note = phoneticFillNote(fillPhoneticLines(console, read.items)))
+            list->importNotes.push_back(std::move(*note));
     const auto planned = planImport(console.fileSystem(), read.items, firstUnit);
     if (const auto* problem = std::get_if<ExchangeProblem>(&planned)) {
         showRefusal(console, list->shown, *problem);

@@ -5,6 +5,7 @@
 #include "drill/editor/edited_unit.hpp"
 #include "drill/editor/editor_rows.hpp"
 #include "material/answers/answer_matching.hpp"
+#include "material/exchange/phonetic_fill.hpp"
 #include "material/rules/line_rules.hpp"
 
 #include <optional>
@@ -30,6 +31,8 @@ constexpr std::string_view helpRows[] = {
 constexpr std::string_view newEnglishLabel = "   New English:  ";
 constexpr std::string_view newFrenchLabel = "   New French:   ";
 constexpr std::string_view newPhoneticLabel = "   New Phonetic: ";
+// Above the phonetic prompt, with speech on: the engine's line for the French.
+constexpr std::string_view proposalLead = "   ENTER keeps  ";
 // Below a line that was typed, when it needs a word.
 constexpr std::string_view cannotStore =
     "   That line cannot be stored: it holds a line end, byte 26 or NUL.";
@@ -110,10 +113,14 @@ class ItemDialogue {
     }
 
     // The line to store, asked until one is confirmed.
-    std::string askLine(LineKind kind, std::string_view label, const std::string& current)
+    // A proposal is what ENTER alone keeps, named on the row above the prompt.
+    std::string askLine(LineKind kind, std::string_view label, const std::string& current,
+                        bool proposed = false)
     {
         for (;;) {
-            makeRoom(console_, lineRows, [this] { draw(); });
+            makeRoom(console_, lineRows + (proposed ? 1 : 0), [this] { draw(); });
+            if (proposed)
+                console_.printLine(cutToWidth(std::string(proposalLead) + current, shownWidth));
             const std::string typed = askTypedLine(console_, label);
             const std::string note = typingNoteRow(console_.typingNotes());
             if (!note.empty()) console_.printLine(note);
@@ -173,14 +180,33 @@ class ItemDialogue {
 
 }  // namespace
 
-ItemOutcome editItem(Console& console, EditedUnit& unit, std::size_t itemIndex)
+namespace {
+
+// The engine's phonetic line for a French line typed anew (or one that has
+// none yet), when it differs from the one stored.
+std::optional<std::string> phoneticProposal(Console& console, const UnitItem& item,
+                                            const std::string& french)
+{
+    if (french.empty() || (french == item.french && !item.phonetic.empty())) return std::nullopt;
+    auto proposal = proposedPhonetic(console, withoutNotes(french));
+    if (!proposal || *proposal == item.phonetic) return std::nullopt;
+    return proposal;
+}
+
+}  // namespace
+
+ItemOutcome editItem(Console& console, EditedUnit& unit, std::size_t itemIndex,
+                     bool proposePhonetic)
 {
     UnitItem& item = unit.reading.items[itemIndex];
     ItemDialogue dialogue(console, unit, itemIndex);
     UnitItem edited;
     edited.english = dialogue.askLine(LineKind::English, newEnglishLabel, item.english);
     edited.french = dialogue.askLine(LineKind::French, newFrenchLabel, item.french);
-    edited.phonetic = dialogue.askLine(LineKind::Phonetic, newPhoneticLabel, item.phonetic);
+    const auto proposal =
+        proposePhonetic ? phoneticProposal(console, item, edited.french) : std::nullopt;
+    edited.phonetic = dialogue.askLine(LineKind::Phonetic, newPhoneticLabel,
+                                       proposal.value_or(item.phonetic), proposal.has_value());
     // A new unit comes into being with the first item that has text: its
     // places are all empty until then, so an unchanged item has none.
     const bool changed = edited.english != item.english || edited.french != item.french ||

@@ -120,7 +120,8 @@ void runUnitScreen(Console& console, DrillState& state)
         [&](std::size_t index) {
             const std::string item = std::string(notSavedLead) + std::to_string(index + 1);
             try {
-                if (editItem(console, unit, index) != ItemOutcome::NotSaved) return std::string();
+                if (editItem(console, unit, index, state.speechOn) != ItemOutcome::NotSaved)
+                    return std::string();
             } catch (const RunFailure&) {
                 // The save left the old file whole; the list says which file.
                 const std::string notice = item + std::string(notWrittenMiddle) + unit.fileName +

@@ -1,4 +1,5 @@
 #include "cli_fixture.hpp"
+#include "console/speech_engine.hpp"
 #include "material/unit/title_list_file.hpp"
 #include "material/unit/unit_file_io.hpp"
 #include "support/fault_file_system.hpp"
@@ -191,7 +192,8 @@ TEST_F(ImportCommandTest, TitlesTakeTheirPlacesAndTheOthersStay)
     const std::string titles = oldTitlesOfSetTwo();
     workDir.writeFile("set2.FRN", titles);
     workDir.writeFile("My words.txt", wordList(30));
-    ASSERT_EQ(run({"import", "My words.txt", "24", "--columns", "f-e"}), 0) << err.str();
+    ASSERT_EQ(run({"import", "My words.txt", "24", "--columns", "f-e", "--phonetic", "none"}), 0)
+        << err.str();
     const TitleReading reading = readTitleFile(disk, "set2.FRN");
     EXPECT_EQ(reading.titles[2], "23  old title");
     EXPECT_EQ(reading.titles[3], padded("24  My words part 1"));
@@ -252,7 +254,7 @@ TEST_F(ImportCommandTest, WhatTheReaderGuessedIsSaidBeforeTheSummary)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         workDir.writeFile("list.txt", c.bytes);
-        ASSERT_EQ(run({"import", "list.txt", "21", "--yes"}), 0) << err.str();
+        ASSERT_EQ(run({"import", "list.txt", "21", "--yes", "--phonetic", "none"}), 0) << err.str();
         std::string expected;
         for (const std::string& note : c.notes)
             expected += "list.txt: " + note + "\n";
@@ -395,6 +397,53 @@ TEST_F(ImportCommandTest, TitlesOfTheListThatNoFieldCouldHoldStay)
     for (int place = 5; place <= 20; ++place)
         expected += "\r\n";
     EXPECT_EQ(workDir.readFile("set2.FRN"), expected);
+}
+
+TEST_F(ImportCommandTest, ATwoColumnListGetsItsPhoneticLinesFromTheSpeechEngine)
+{
+    workDir.writeFile("two.txt", "bonjour\thello\nle vin\twine\nmerci\tthanks\tmer-see\n");
+    // A phonetic line the list gives is kept; the others come from the engine.
+    struct Case {
+        std::string_view name;
+        std::vector<std::string> options;
+        bool withEngine;
+        std::string_view note;  // empty: none
+        std::string_view firstPhonetic;
+    } const cases[] = {
+        {"the engine",
+         {},
+         true,
+         "two.txt: 2 phonetic lines made by the speech engine\n",
+         "bo\xA4-zhUr"},
+        {"--phonetic none", {"--phonetic", "none"}, true, "", ""},
+        {"no library",
+         {},
+         false,
+         "two.txt: 2 phonetic lines left empty: the speech engine is not installed (the package "
+         "libespeak-ng1)\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        if (c.withEngine && !SpeechEngine().available()) continue;
+        libraries = c.withEngine ? LibraryLoader() : LibraryLoader::without({Library::Speech});
+        out.str("");
+        std::vector<std::string> arguments = {"import", "two.txt",   "21",
+                                              "--yes",  "--columns", "fep"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(run(arguments), 0) << err.str();
+        const std::string said = out.str();
+        const std::string summary = "two.txt: 3 items into FR21.DAT";
+        ASSERT_NE(said.find(summary), std::string::npos) << said;
+        EXPECT_EQ(said.substr(0, said.find(summary)),
+                  "two.txt: fields taken as separated by tabs (no #separator: line)\n" +
+                      std::string(c.note));
+        const std::vector<std::string> lines = unitLines("FR21.DAT");
+        EXPECT_EQ(lines[2], c.firstPhonetic);
+        EXPECT_EQ(lines[5].empty(), c.firstPhonetic.empty());
+        EXPECT_EQ(lines[8], "mer-see");
+    }
+    EXPECT_EQ(run({"import", "two.txt", "21", "--yes", "--phonetic", "espeak"}), 2);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(ToolTest, CommandLineWords)
         {{"check", "now"}, 2, Stream::Err, "vek: check: it takes no arguments"},
         {{"check", "-y"}, 2, Stream::Err, "vek: check: unknown option '-y'"},
         // -y is --yes, and a column order may start with '-'.
-        {{"import", "w.txt", "21", "-y", "--columns", "-fe"},
+        {{"import", "w.txt", "21", "-y", "--columns", "-fe", "--phonetic", "none"},
          0,
          Stream::Out,
          "w.txt: fields taken as separated by tabs (no #separator: line)\n"
