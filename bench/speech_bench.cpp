@@ -92,15 +92,15 @@ int measureStart()
     WallClock clock;
     SpeechEngine speech;
     Console console({terminal, speaker, pauser, launcher, files, clock, &speech});
-    if (!speech.available()) {
-        std::printf("speech start: the speech engine is not installed\n");
-        return 1;
-    }
     std::vector<double> warm;
     double cold = 0;
     for (std::size_t n = 0; n < 41; ++n) {
         console.sayAtPrompt(itemLine(n * 7));
         console.lineInput();
+        if (speaker.sampleCount == 0) {
+            std::printf("speech start: the speech engine is not installed\n");
+            return 1;
+        }
         const double delay = milliseconds(speaker.reachedAt - terminal.shownAt);
         if (n == 0)
             cold = delay;
@@ -138,7 +138,11 @@ void runPart(const char* name, int (*part)())
 {
     std::fflush(stdout);
     const pid_t child = fork();
-    if (child == 0) _exit(part());
+    if (child == 0) {
+        const int status = part();
+        std::fflush(stdout);
+        _exit(status);
+    }
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
