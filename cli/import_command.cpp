@@ -162,6 +162,9 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
         else
             return badUsage(tool, "--encoding is utf-8 or windows-1252");
     }
+    const std::string phonetic = split.value("phonetic").value_or("engine");
+    if (phonetic != "none" && phonetic != "engine")
+        return badUsage(tool, "--phonetic is none or engine");
 
     const auto listPath = tool.pathOf(typedName);
     if (!listPath) {

@@ -237,7 +237,8 @@ TEST_F(ImportCasesTest, ListsAsTheyAreSharedBecomeUnitsOrAreRefusedWithTheirReas
         for (const auto& entry : std::filesystem::directory_iterator(workDir.path()))
             std::filesystem::remove(entry.path());
         workDir.writeFile("list.txt", c.bytes);
-        std::vector<std::string> arguments = {"import", "list.txt", "21"};
+        // The phonetic lines as the list gives them: none made by the speech engine.
+        std::vector<std::string> arguments = {"import", "list.txt", "21", "--phonetic", "none"};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         EXPECT_EQ(run(arguments), c.status) << out.str() << err.str();
         const std::string& said = c.items.empty() ? err.str() : out.str();

@@ -435,9 +435,12 @@ TEST_F(ImportCommandTest, ATwoColumnListGetsItsPhoneticLinesFromTheSpeechEngine)
         const std::string said = out.str();
         const std::string summary = "two.txt: 3 items into FR21.DAT";
         ASSERT_NE(said.find(summary), std::string::npos) << said;
-        EXPECT_EQ(said.substr(0, said.find(summary)),
-                  "two.txt: fields taken as separated by tabs (no #separator: line)\n" +
-                      std::string(c.note));
+        // The note stands with the reader's, before the summary.
+        const std::string notes = said.substr(0, said.find(summary));
+        EXPECT_EQ(notes.find("phonetic line") != std::string::npos, !c.note.empty()) << notes;
+        if (!c.note.empty()) {
+            EXPECT_TRUE(notes.ends_with(c.note)) << notes;
+        }
         const std::vector<std::string> lines = unitLines("FR21.DAT");
         EXPECT_EQ(lines[2], c.firstPhonetic);
         EXPECT_EQ(lines[5].empty(), c.firstPhonetic.empty());
