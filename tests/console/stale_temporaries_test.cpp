@@ -2,7 +2,6 @@
 #include "console/stale_temporaries.hpp"
 #include "support/temp_work_dir.hpp"
 
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -45,7 +44,8 @@ TEST(StaleTemporaries, OnlyOldFilesOfOurOwnNamingAreRemoved)
         {".vek-Lnk123", Kind::Link, 120, false},
     };
     const TempWorkDir workDir;
-    const std::int64_t now = std::time(nullptr);
+    // Any moment will do: every age is set from it.
+    const std::int64_t now = 1'790'000'000;
     for (const auto& c : cases) {
         switch (c.kind) {
         case Kind::File:
