@@ -9,6 +9,7 @@
 #include "material/progress/pass_log.hpp"
 #include "material/progress/progress_folder.hpp"
 #include "material/progress/schedule.hpp"
+#include "material/progress/schedule_words.hpp"
 
 namespace vek {
 
@@ -33,7 +34,15 @@ const ScheduleEntry* soonest(const UnitSchedule& schedule)
 int runNextCommand(const std::vector<std::string>& arguments, const ToolContext& tool)
 {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        // The page the progress screen shows with H, as it is there.
         tool.out.text(usage);
+        tool.out.text("\n");
+        tool.out.text(scheduleWordsTitle);
+        tool.out.text("\n");
+        for (const std::string_view line : scheduleWords) {
+            tool.out.text(line);
+            tool.out.text("\n");
+        }
         return exitDone;
     }
     const bool all = arguments.size() == 1 && arguments[0] == "--all";

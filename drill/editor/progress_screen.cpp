@@ -13,6 +13,7 @@
 #include "material/progress/progress_table.hpp"
 #include "material/progress/review_choice.hpp"
 #include "material/progress/schedule.hpp"
+#include "material/progress/schedule_words.hpp"
 #include "material/progress/score_chart.hpp"
 
 #include <ctime>
@@ -36,6 +37,13 @@ constexpr std::string_view nothingYet =
     "   No unit files here and no passes in the log yet: a complete pass adds one.";
 constexpr std::string_view nothingToReview =
     "   Nothing to review: no word of a unit here was missed in the last 30 days.";
+constexpr std::string_view noReviewWithoutLog =
+    "   No review: the words missed are in the log of passes, which cannot be read.";
+constexpr std::string_view wordsPointer = "   H for what new, due and box mean";
+
+// The page of the words: its title on row 2, its lines from row 5.
+constexpr std::string_view wordsPagePrompt =
+    "                       Press ENTER to Return to the List  ";
 
 // The page of one unit: its name on row 2, its figures on rows 3 and 4, the
 // chart from row 5 to row 16 (a chart for each direction, side by side, when
@@ -55,6 +63,8 @@ constexpr int headingRow = 4;
 constexpr int firstUnitRow = 6;
 constexpr std::size_t rowsPerPage = 16;
 constexpr int noteRow = 22;
+constexpr int pointerRow = 23;
+constexpr int firstWordsRow = 5;
 constexpr int promptRow = 24;
 constexpr int unitColumn = 3;
 constexpr int firstFiguresRow = 3;
@@ -95,15 +105,31 @@ std::vector<std::vector<std::string>> listPages(const FolderProgress& progress, 
 }
 
 // R at the list: the round, if anything was missed; it is run from the top, as
-// a lesson is.
-void offerReview(Console& console, const FolderProgress& progress, CalendarDate today)
+// a lesson is. Else the note that says why there is none.
+std::string_view offerReview(Console& console, const FolderProgress& progress, CalendarDate today)
 {
+    if (progress.logUnreadable) return noReviewWithoutLog;
     auto items = reviewItems(console.fileSystem(), reviewCandidates(progress.passes, today));
     if (!items.empty()) throw StartReviewRound{std::move(items)};
+    return nothingToReview;
+}
+
+void showWordsPage(Console& console)
+{
+    console.clearScreen();
+    console.locate(2, (80 - static_cast<int>(scheduleWordsTitle.size())) / 2 + 1);
+    console.printText(scheduleWordsTitle);
+    for (std::size_t line = 0; line < scheduleWords.size(); ++line) {
+        console.locate(firstWordsRow + static_cast<int>(line), 3);
+        console.printText(scheduleWords[line]);
+    }
+    console.locate(promptRow, 1);
+    const std::string typed = console.promptInput(wordsPagePrompt, /*withQuestionMark=*/false);
+    EscapeCheck(console, typed);
 }
 
 void drawListPage(Console& console, const FolderProgress& progress, const UnitSchedule& schedule,
-                  const std::vector<std::string>& rows, bool nothingMissed)
+                  const std::vector<std::string>& rows, std::string_view reviewNote)
 {
     console.locate(dueRow, dueColumn);
     console.printText(dueTodayLine(schedule, dueWidth));
@@ -113,9 +139,11 @@ void drawListPage(Console& console, const FolderProgress& progress, const UnitSc
         console.locate(firstUnitRow + static_cast<int>(row), 1);
         console.printText(rows[row]);
     }
+    console.locate(pointerRow, 1);
+    console.printText(wordsPointer);
     console.locate(noteRow, 1);
-    if (nothingMissed)
-        console.printText(nothingToReview);
+    if (!reviewNote.empty())
+        console.printText(reviewNote);
     else if (progress.logUnreadable)
         console.printText("   " + sentence(logUnreadableNote));
     else if (progress.units.empty())
@@ -209,18 +237,19 @@ void runProgressScreen(Console& console, DrillState& state)
     const UnitSchedule schedule = scheduleOf(progress.units, today, progress.logUnreadable);
     UnitTitles titles(console.fileSystem());
     const auto pages = listPages(progress, titles, now, schedule);
-    bool nothingMissed = false;
+    std::string_view reviewNote;
     showPages(
         console, {listTitle, nextPagePrompt, lastPagePrompt}, pages.size(),
         [&](std::size_t page) {
             // The answer to R stands until the next reply.
-            drawListPage(console, progress, schedule, pages[page], nothingMissed);
-            nothingMissed = false;
+            drawListPage(console, progress, schedule, pages[page], reviewNote);
+            reviewNote = {};
         },
         [&](const std::string& typed) {
             if (typed == "R" || typed == "r") {
-                offerReview(console, progress, schedule.today);
-                nothingMissed = true;
+                reviewNote = offerReview(console, progress, schedule.today);
+            } else if (typed == "H" || typed == "h") {
+                showWordsPage(console);
             } else if (isUnitNumberText(typed)) {  // else out of range: this page again
                 showUnitPage(console, progress, titles, now, typed);
             }

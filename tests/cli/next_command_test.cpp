@@ -62,10 +62,11 @@ TEST_F(NextCommandTest, OverdueUnitsByDaysEachDirectionApartAndAFutureDateIsToda
               pass(9, "FR5.DAT", 16, PassDirection::FrenchToEnglish), pass(-40, "FR8.DAT", 20)});
     EXPECT_EQ(run({"next"}), 0);
     // Unit 8, drilled on a clock set 40 days ahead, is due today.
-    EXPECT_EQ(out.str(), "5  e  French to English  due 8 days ago  box 1  last 16/20\n"
-                         "3  The House  English to French  due 5 days ago  box 1  last 20/20\n"
-                         "5  e  English to French  due 3 days ago  box 1  last 10/20\n"
-                         "8  Les \xC3\xA9l\xC3\xA8ves  English to French  due today  box 1  last 20/20\n");
+    EXPECT_EQ(out.str(),
+              "5  e  French to English  due 8 days ago  box 1  last 16/20\n"
+              "3  The House  English to French  due 5 days ago  box 1  last 20/20\n"
+              "5  e  English to French  due 3 days ago  box 1  last 10/20\n"
+              "8  Les \xC3\xA9l\xC3\xA8ves  English to French  due today  box 1  last 20/20\n");
 }
 
 TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
@@ -99,6 +100,10 @@ TEST_F(NextCommandTest, SaysWhatItCouldNotReadAndWhenNothingIsDue)
     }
     EXPECT_EQ(run({"next", "--help"}), 0);
     EXPECT_TRUE(out.str().starts_with("usage: vek next [--all]\n"));
+    // The words of the progress screen's page, as it has them.
+    EXPECT_NE(out.str().find("\nNEW, DUE AND BOX\nA unit is new until its first pass."),
+              std::string::npos)
+        << out.str();
 }
 
 }  // namespace

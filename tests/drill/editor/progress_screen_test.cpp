@@ -162,8 +162,11 @@ TEST_F(ProgressScreenTest, ALogThatIsAFolderIsSaidToBeUnreadable)
 {
     std::filesystem::remove(workDir.path() / passLogName);
     std::filesystem::create_directory(workDir.path() / passLogName);
-    console.typeLines({""});
+    console.typeLines({"R", ""});
     runProgressScreen(console, state);
+    // R says why no review can be built, not that nothing was missed.
+    EXPECT_EQ(trimmed(console.screenAtPrompt(1), 22),
+              "   No review: the words missed are in the log of passes, which cannot be read.");
     const VirtualScreen& list = console.screenAtPrompt(0);
     // Nothing tells what is due, so no new unit is offered either.
     EXPECT_EQ(trimmed(list, 3), "   Due today: cannot tell, as the log of passes cannot be read");
@@ -236,6 +239,25 @@ TEST_F(ProgressScreenTest, TheDueLineNamesTheMostOverdueWithinItsRow)
     EXPECT_TRUE(due.ends_with(" more (new units wait while 40 are due)")) << due;
     EXPECT_LE(due.size(), 79u);
     EXPECT_EQ(trimmed(console.screenAtPrompt(0), 4), progressHeading());
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST_F(ProgressScreenTest, HShowsWhatNewDueAndBoxMean)
+{
+    console.typeLines({"H", "", ""});
+    runProgressScreen(console, state);
+    EXPECT_EQ(trimmed(console.screenAtPrompt(0), 23), "   H for what new, due and box mean");
+    const VirtualScreen& words = console.screenAtPrompt(1);
+    EXPECT_EQ(trimmed(words, 2), std::string(32, ' ') + "NEW, DUE AND BOX");
+    EXPECT_EQ(trimmed(words, 5),
+              "  A unit is new until its first pass. Two new units are offered a day at most,");
+    EXPECT_EQ(trimmed(words, 24), "                       Press ENTER to Return to the List");
+    EXPECT_EQ(trimmed(console.screenAtPrompt(2), 4), progressHeading());
 }
 
 }  // namespace
