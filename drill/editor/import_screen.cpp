@@ -25,13 +25,11 @@ void runImportScreen(Console& console, bool makePhonetic)
 {
     auto list = askList(console);
     if (!list) return;
-    if (list->table.package && list->table.package->noteTypes.size() > 1 &&
-        !askNoteType(console, *list))
-        return;
+    if (list->table.package && !askPackageChoices(console, *list)) return;
     const int firstUnit = askFirstUnit(console);
     // Nothing to put in order: say so at once.
     if (list->table.records.empty()) {
-        showRefusal(console, list->shown, ExchangeProblem{0, "the file holds no items"});
+        showRefusal(console, list->shown, ExchangeProblem{0, noItemsReason(list->table)});
         return;
     }
 

@@ -255,8 +255,9 @@ OpenCollection::Walk OpenCollection::eachNote(std::optional<std::int64_t> typeId
     });
 }
 
-std::unordered_map<std::int64_t, std::int64_t>
-OpenCollection::noteDecks(const StopCheck& stop) const
+OpenCollection::Walk
+OpenCollection::noteDecks(std::unordered_map<std::int64_t, std::int64_t>& decks,
+                          const StopCheck& stop) const
 {
     // The first card of a note, by its place among the note's cards.
     std::unordered_map<std::int64_t, std::pair<std::int64_t, std::int64_t>> first;
@@ -266,12 +267,14 @@ OpenCollection::noteDecks(const StopCheck& stop) const
         const auto [place, added] = first.try_emplace(card.integer(0), ord, card.integer(1));
         if (!added && ord < place->second.first) place->second = {ord, card.integer(1)};
     });
-    std::unordered_map<std::int64_t, std::int64_t> decks;
-    if (walked != Walk::Done) return decks;
+    decks.clear();
+    // A collection without cards, or with cards it cannot give, names no decks.
+    if (walked == Walk::Stopped) return walked;
+    if (walked != Walk::Done) return Walk::Done;
     decks.reserve(first.size());
     for (const auto& [note, card] : first)
         decks.emplace(note, card.second);
-    return decks;
+    return Walk::Done;
 }
 
 std::map<std::int64_t, std::string> OpenCollection::deckNames() const

@@ -66,7 +66,8 @@ class OpenCollection {
 
     // The deck of each note (that of its first card), and the decks' names;
     // both empty when the collection does not say.
-    std::unordered_map<std::int64_t, std::int64_t> noteDecks(const StopCheck& stop) const;
+    Walk noteDecks(std::unordered_map<std::int64_t, std::int64_t>& decks,
+                   const StopCheck& stop) const;
     std::map<std::int64_t, std::string> deckNames() const;
 
   private:

@@ -162,52 +162,48 @@ bool htmlSignAt(std::string_view raw, std::size_t at, NextOf& closing)
     return raw[at] == '&' && namedReference(raw.substr(at)).has_value();
 }
 
-// A line of the field: blanks (a no-break space among them) shrunk to one
-// when it is HTML, and none at either end, since none can be typed.
-std::string_view withoutEndBlanks(std::string_view line)
-{
-    const auto blank = [](char c) { return c == ' '; };
-    while (!line.empty() && blank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && blank(line.back()))
-        line.remove_suffix(1);
-    return line;
-}
+// The text of a field as it is built, line by line: no blank at a line's
+// ends (none can be typed), runs of blanks shrunk to one in HTML, and the
+// lines joined as one can type them, "to go, to fit". A line that ends in its
+// own comma or semicolon takes a blank only. One pass, into one string.
+class JoinedLines {
+  public:
+    JoinedLines(std::size_t size, bool shrink) : shrink_(shrink) { text_.reserve(size); }
 
-// The lines joined as one can type them: "to go, to fit". A line that ends
-// in its own comma or semicolon takes a blank only.
-void appendLine(std::string& text, std::string_view line)
-{
-    line = withoutEndBlanks(line);
-    if (line.empty()) return;
-    if (!text.empty()) text += text.back() == ',' || text.back() == ';' ? " " : ", ";
-    text += line;
-}
-
-constexpr char lineMark = '\n';
-
-std::string joinedLines(std::string_view marked, bool shrink)
-{
-    std::string text;
-    text.reserve(marked.size());
-    std::string line;
-    for (std::size_t at = 0; at <= marked.size(); ++at) {
-        if (at == marked.size() || marked[at] == lineMark) {
-            appendLine(text, line);
-            line.clear();
-            continue;
+    void add(char c)
+    {
+        if (c == ' ') {
+            // Blanks wait for the next character of the line: at its end they go.
+            if (!shrink_ || blanks_ == 0) ++blanks_;
+            return;
         }
-        char c = marked[at];
-        // A no-break space is a blank to the learner and shrinks like one.
-        if (shrink && marked.compare(at, 2, "\xC2\xA0") == 0) {
-            c = ' ';
-            ++at;
+        if (lineStart_) {
+            if (!text_.empty()) text_ += text_.back() == ',' || text_.back() == ';' ? " " : ", ";
+            lineStart_ = false;
+        } else {
+            text_.append(blanks_, ' ');
         }
-        if (shrink && c == ' ' && (line.empty() || line.back() == ' ')) continue;
-        line += c;
+        blanks_ = 0;
+        text_ += c;
     }
-    return text;
-}
+    void add(std::string_view characters)
+    {
+        for (const char c : characters)
+            add(c);
+    }
+    void endLine()
+    {
+        blanks_ = 0;
+        lineStart_ = true;
+    }
+    std::string text() && { return std::move(text_); }
+
+  private:
+    std::string text_;
+    std::size_t blanks_ = 0;
+    bool lineStart_ = true;
+    bool shrink_;
+};
 
 }  // namespace
 
@@ -231,51 +227,52 @@ std::string fieldText(std::string_view raw, bool html)
 {
     if (raw.size() > maxFieldBytes) return {};
     NextOf closing(raw, '>');
-    std::string text;
-    text.reserve(raw.size());
+    JoinedLines text(raw.size(), html);
+    // A no-break space is a blank to the learner and shrinks like one in HTML.
+    const auto character = [&](char32_t c) {
+        if (c == U'\n' || c == U'\r')
+            text.endLine();
+        else if (c == U'\t' || (html && c == U'\u00A0'))
+            text.add(' ');
+        else
+            text.add(utf8Of(c));
+    };
     for (std::size_t at = 0; at < raw.size();) {
         const char c = raw[at];
-        if (c == '\r' && at + 1 < raw.size() && raw[at + 1] == '\n') {
-            text += lineMark;  // one line break, one new line
-            at += 2;
-        } else if (c == '\r' || c == '\n') {
-            text += lineMark;
-            ++at;
+        if (c == '\r' || c == '\n') {
+            text.endLine();  // CR LF, CR and LF alike: one line ends
+            at += c == '\r' && at + 1 < raw.size() && raw[at + 1] == '\n' ? 2 : 1;
         } else if (c == '\t') {
-            text += ' ';
+            text.add(' ');
             ++at;
+        } else if (html && raw.compare(at, 2, "\xC2\xA0") == 0) {
+            text.add(' ');
+            at += 2;
         } else if (c == '&') {
             const std::string_view rest = raw.substr(at);
             std::optional<Reference> reference = numericReference(rest);
             if (!reference && html) reference = namedReference(rest);
             if (reference) {
-                // A reference to a line break or a tab is one, as typed.
-                const char32_t character = reference->character;
-                if (character == U'\n' || character == U'\r')
-                    text += lineMark;
-                else if (character == U'\t')
-                    text += ' ';
-                else
-                    text += utf8Of(character);
+                character(reference->character);
                 at += reference->length;
             } else {
-                text += c;
+                text.add(c);
                 ++at;
             }
         } else if (c == '<' && html) {
             if (const auto tag = tagAt(raw, at, closing)) {
-                if (tag->breaksLine) text += lineMark;
+                if (tag->breaksLine) text.endLine();
                 at += tag->length;
             } else {
-                text += c;
+                text.add(c);
                 ++at;
             }
         } else {
-            text += c;
+            text.add(c);
             ++at;
         }
     }
-    return joinedLines(text, html);
+    return std::move(text).text();
 }
 
 }  // namespace vek

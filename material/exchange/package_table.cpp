@@ -52,11 +52,10 @@ bool opensAt(std::string_view field, std::size_t at, std::string_view opening, b
 
 // Sound and pictures have no place in a unit file: "[sound:...]" and
 // "<img ...>" are taken out in one pass over the field, and counted.
-std::size_t takeOutMedia(std::string& field)
+std::string withoutMedia(std::string_view field, std::size_t& count)
 {
     std::string kept;
     kept.reserve(field.size());
-    std::size_t count = 0;
     // Past the last closing bracket nothing more can be taken out.
     std::size_t noMoreSound = std::string::npos;
     std::size_t noMoreImage = std::string::npos;
@@ -75,8 +74,7 @@ std::size_t takeOutMedia(std::string& field)
         }
         kept += field[at++];
     }
-    field = std::move(kept);
-    return count;
+    return kept;
 }
 
 struct TypeCount {
@@ -227,7 +225,9 @@ std::variant<ExchangeTable, ExchangeProblem> tableOfCollection(const PackageLibr
         reading.noteTypeCloze.push_back(type.cloze == type.notes);
     }
 
-    const auto noteDecks = collection.noteDecks(stop);
+    std::unordered_map<std::int64_t, std::int64_t> noteDecks;
+    if (collection.noteDecks(noteDecks, stop) == OpenCollection::Walk::Stopped)
+        return stoppedReading();
     const auto deckNames = collection.deckNames();
     const auto deckOf = [&](std::int64_t note) -> std::string_view {
         const auto deck = noteDecks.find(note);
@@ -255,10 +255,9 @@ std::variant<ExchangeTable, ExchangeProblem> tableOfCollection(const PackageLibr
             record.line = record.lastLine = place;
             record.fields.reserve(fields.size());
             for (std::size_t f = 0; f < fields.size(); ++f) {
-                std::string field(fields[f]);
-                const std::size_t media = takeOutMedia(field);
+                std::size_t media = 0;
+                record.fields.push_back(fieldText(withoutMedia(fields[f], media), true));
                 reading.mediaDropped += media;
-                record.fields.push_back(fieldText(field, true));
                 if (media > 0 && record.fields.back().empty()) record.onlyPicture.push_back(f);
             }
             if (std::all_of(record.fields.begin(), record.fields.end(),

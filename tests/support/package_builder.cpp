@@ -1,5 +1,6 @@
 #include "support/package_builder.hpp"
 
+#include <algorithm>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <zip.h>
@@ -35,6 +36,31 @@ std::string joinedFields(const std::vector<std::string>& fields)
     return joined;
 }
 
+// The decks the notes' cards lie in, numbered from 1 in the order first met.
+std::vector<std::string> deckNamesOf(const std::vector<BuiltNote>& notes)
+{
+    std::vector<std::string> names{"Default"};
+    for (const BuiltNote& note : notes)
+        if (!note.deck.empty() && std::find(names.begin(), names.end(), note.deck) == names.end())
+            names.push_back(note.deck);
+    return names;
+}
+
+std::int64_t deckIdOf(const std::vector<std::string>& names, const BuiltNote& note)
+{
+    const std::string& name = note.deck.empty() ? names.front() : note.deck;
+    return std::find(names.begin(), names.end(), name) - names.begin() + 1;
+}
+
+std::string decksJson(const std::vector<std::string>& names)
+{
+    std::string json = "{";
+    for (std::size_t d = 0; d < names.size(); ++d)
+        json += (d > 0 ? "," : "") + ("\"" + std::to_string(d + 1) + "\":{\"id\":") +
+                std::to_string(d + 1) + ",\"name\":\"" + names[d] + "\"}";
+    return json + "}";
+}
+
 std::string modelsJson(const std::vector<BuiltNoteType>& types)
 {
     std::string json = "{";
@@ -67,13 +93,25 @@ std::string collectionDatabase(int schema, const std::vector<BuiltNoteType>& typ
             " usn integer, tags text, flds text, sfld integer, csum integer, flags integer,"
             " data text);"
             "CREATE TABLE cards (id integer PRIMARY KEY, nid integer, did integer, ord integer);");
+    const std::vector<std::string> decks = deckNamesOf(notes);
     run(db, "INSERT INTO col VALUES (1, 0, 0, 0, " + std::to_string(schema) + ", 0, 0, 0, '{}', " +
-                quoted(schema == 11 ? modelsJson(types) : "") + ", '{}', '{}', '{}')");
+                quoted(schema == 11 ? modelsJson(types) : "") + ", " +
+                quoted(schema == 11 ? decksJson(decks) : "") + ", '{}', '{}')");
     if (schema == 18) {
         run(db, "CREATE TABLE notetypes (id integer PRIMARY KEY, name text, mtime_secs integer,"
                 " usn integer, config blob);"
                 "CREATE TABLE fields (ntid integer, ord integer, name text, config blob,"
                 " PRIMARY KEY (ntid, ord)) WITHOUT ROWID;");
+        // The newest schema parts a deck's levels with 0x1F.
+        run(db, "CREATE TABLE decks (id integer PRIMARY KEY, name text, mtime_secs integer,"
+                " usn integer, common blob, kind blob)");
+        for (std::size_t d = 0; d < decks.size(); ++d) {
+            std::string name = decks[d];
+            for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::"))
+                name.replace(at, 2, "\x1F");
+            run(db, "INSERT INTO decks VALUES (" + std::to_string(d + 1) + ", " + quoted(name) +
+                        ", 0, 0, x'', x'')");
+        }
         for (const BuiltNoteType& type : types) {
             // The kind is the configuration's first field: 1 for cloze.
             run(db, "INSERT INTO notetypes VALUES (" + std::to_string(type.id) + ", " +
@@ -84,10 +122,15 @@ std::string collectionDatabase(int schema, const std::vector<BuiltNoteType>& typ
                             std::to_string(f) + ", " + quoted(type.fields[f]) + ", x'')");
         }
     }
-    for (const BuiltNote& note : notes)
+    run(db, "BEGIN");
+    for (const BuiltNote& note : notes) {
         run(db, "INSERT INTO notes VALUES (" + std::to_string(note.id) + ", 'g" +
                     std::to_string(note.id) + "', " + std::to_string(note.typeId) +
                     ", 0, 0, ' tag ', " + quoted(joinedFields(note.fields)) + ", 0, 0, 0, '')");
+        run(db, "INSERT INTO cards VALUES (NULL, " + std::to_string(note.id) + ", " +
+                    std::to_string(deckIdOf(decks, note)) + ", 0)");
+    }
+    run(db, "COMMIT");
     if (!extraSql.empty()) run(db, std::string(extraSql));
     sqlite3_int64 size = 0;
     unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);

@@ -22,6 +22,7 @@ struct BuiltNote {
     std::int64_t id = 0;
     std::int64_t typeId = 0;
     std::vector<std::string> fields;
+    std::string deck = {};  // its card's deck, "Parent::Child"; empty: a card in "Default"
 };
 
 // The collection database's bytes: schema 11 keeps the note types as JSON in
