@@ -30,8 +30,10 @@ std::string lowerCase(std::string text)
 constexpr std::string_view usage =
     "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--separator TEXT]\n"
     "                  [--item-separator TEXT] [--encoding utf-8|windows-1252]\n"
-    "                  [--notetype NAME] [--items FIRST-LAST] [--ipa keep]\n"
-    "                  [--phonetic none] [--yes]\n"
+    "                  [--notetype NAME] [--deck NAME] [--items FIRST-LAST]
+"
+    "                  [--ipa keep] [--phonetic none] [--yes]
+"
     "  Another trainer's text (fields by tabs, semicolons, commas, \" - \" or \" = \",\n"
     "  or a Markdown table), or its package (.apkg, .colpkg), into units of 20 from\n"
     "  FIRST-UNIT. Text that is not UTF-8 is read as Windows-1252, and said.\n"
@@ -41,7 +43,9 @@ constexpr std::string_view usage =
     "  --separator TEXT       what separates the fields: \"|\", \" - \", any text\n"
     "  --item-separator TEXT  what ends an item, such as \";\" between cards\n"
     "  --encoding utf-8       refuses text that is not UTF-8 instead of guessing\n"
-    "  --notetype NAME  a package's notes of that type (else the type of most notes)\n"
+    "  --notetype NAME  a package's notes of that type (else the type of most notes\n"
+    "                   that are not cloze deletions)\n"
+    "  --deck NAME      a package's notes in that deck and the decks inside it only\n"
     "  --items F-L      items F to L of the list only, in its order\n"
     "  --ipa keep       refuses IPA in the phonetic column instead of respelling it\n"
     "  --phonetic none  leaves empty phonetic lines empty; else the speech engine\n"
@@ -113,6 +117,7 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     const CommandArguments split = splitArguments(arguments, {{"yes", 'y'},
                                                               {"columns", '\0', true},
                                                               {"notetype", '\0', true},
+                                                              {"deck", '\0', true},
                                                               {"items", '\0', true},
                                                               {"ipa", '\0', true},
                                                               {"separator", '\0', true},
@@ -171,8 +176,10 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
         tool.err.line() << "vek: " << listName << ": the name is not that of a file";
         return exitRefused;
     }
-    const auto table = readImportTable(tool.fileSystem, *listPath,
-                                       split.value("notetype").value_or(""), tool.libraries, text);
+    const PackageRequest package{split.value("notetype").value_or(""),
+                                 split.value("deck").value_or("")};
+    const auto table =
+        readImportTable(tool.fileSystem, *listPath, package, tool.libraries, {}, text);
     if (const auto* problem = std::get_if<ExchangeProblem>(&table)) {
         reportProblem(tool.err, listName, *problem);
         return exitRefused;

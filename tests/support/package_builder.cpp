@@ -124,9 +124,20 @@ std::string collectionDatabase(int schema, const std::vector<BuiltNoteType>& typ
     }
     run(db, "BEGIN");
     for (const BuiltNote& note : notes) {
-        run(db, "INSERT INTO notes VALUES (" + std::to_string(note.id) + ", 'g" +
-                    std::to_string(note.id) + "', " + std::to_string(note.typeId) +
-                    ", 0, 0, ' tag ', " + quoted(joinedFields(note.fields)) + ", 0, 0, 0, '')");
+        // Bound, not quoted: a field may hold a NUL byte.
+        sqlite3_stmt* insert = nullptr;
+        const std::string sql = "INSERT INTO notes VALUES (" + std::to_string(note.id) + ", 'g" +
+                                std::to_string(note.id) + "', " + std::to_string(note.typeId) +
+                                ", 0, 0, ' tag ', ?1, 0, 0, 0, '')";
+        const std::string joined = joinedFields(note.fields);
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK ||
+            sqlite3_bind_text(insert, 1, joined.data(), static_cast<int>(joined.size()),
+                              SQLITE_TRANSIENT) != SQLITE_OK ||
+            sqlite3_step(insert) != SQLITE_DONE) {
+            sqlite3_finalize(insert);
+            throw std::runtime_error("sqlite: a note cannot be inserted");
+        }
+        sqlite3_finalize(insert);
         run(db, "INSERT INTO cards VALUES (NULL, " + std::to_string(note.id) + ", " +
                     std::to_string(deckIdOf(decks, note)) + ", 0)");
     }
