@@ -30,10 +30,8 @@ std::string lowerCase(std::string text)
 constexpr std::string_view usage =
     "usage: vek import FILE FIRST-UNIT [--columns ORDER] [--separator TEXT]\n"
     "                  [--item-separator TEXT] [--encoding utf-8|windows-1252]\n"
-    "                  [--notetype NAME] [--deck NAME] [--items FIRST-LAST]
-"
-    "                  [--ipa keep] [--phonetic none] [--yes]
-"
+    "                  [--notetype NAME] [--deck NAME] [--items FIRST-LAST]\n"
+    "                  [--ipa keep] [--phonetic none] [--yes]\n"
     "  Another trainer's text (fields by tabs, semicolons, commas, \" - \" or \" = \",\n"
     "  or a Markdown table), or its package (.apkg, .colpkg), into units of 20 from\n"
     "  FIRST-UNIT. Text that is not UTF-8 is read as Windows-1252, and said.\n"

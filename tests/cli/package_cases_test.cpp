@@ -178,7 +178,9 @@ TEST_F(PackageCasesTest, EachPackageBecomesWhatALearnerExpectsOrIsRefusedWithIts
         SCOPED_TRACE(c.name);
         TempWorkDir folder;
         folder.writeFile("deck.apkg", c.package());
-        std::vector<std::string> arguments = {"import", "deck.apkg", "21", "--yes"};
+        // Empty phonetic lines stay empty: what the speech engine makes is another test's.
+        std::vector<std::string> arguments = {"import", "deck.apkg",  "21",
+                                              "--yes",  "--phonetic", "none"};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         const int status = runTool(arguments, disk, clock, out, err, "", libraries);
         if (!c.refusal.empty()) {
