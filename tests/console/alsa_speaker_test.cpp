@@ -287,6 +287,40 @@ TEST(AlsaSpeaker, ADeviceThatStopsTakingFramesIsGivenUpWithinASecond)
     EXPECT_EQ(stuck.calls.back(), "drop");
 }
 
+TEST(AlsaSpeaker, SpokenSamplesAreStretchedToTheDevicesRateAndAKeyCutsThemShort)
+{
+    // Half a second of a rising ramp at the speech engine's rate.
+    std::vector<std::int16_t> spoken(11025);
+    for (std::size_t i = 0; i < spoken.size(); ++i)
+        spoken[i] = static_cast<std::int16_t>(i);
+    PcmScript script;
+    AlsaSpeaker speaker(std::make_unique<ScriptedPcm>(script));
+    EXPECT_TRUE(speaker.playSamples(spoken, 22050, [] { return true; }));
+    EXPECT_NEAR(double(script.frames.size()), 0.5 * rate, 3);
+    EXPECT_TRUE(std::is_sorted(script.frames.begin(), script.frames.end()));
+    EXPECT_GE(script.frames.back(), 11020);  // the ramp to its end
+    EXPECT_EQ(script.count("drain"), 1);
+
+    // A key after the second piece: the rest is never written, the buffer dropped.
+    PcmScript cut;
+    AlsaSpeaker interrupted(std::make_unique<ScriptedPcm>(cut));
+    int asked = 0;
+    EXPECT_TRUE(interrupted.playSamples(spoken, 22050, [&] { return ++asked <= 2; }));
+    EXPECT_EQ(cut.writes, 2);
+    EXPECT_EQ(cut.count("drop"), 1);
+    EXPECT_EQ(cut.count("drain"), 0);
+    // The melodies find the device as they always do.
+    playAll(interrupted, shortMelody);
+    EXPECT_EQ(long(cut.frames.size()), 2 * 1024 + framesOf(shortMelodyTicks));
+
+    PcmScript none;
+    none.openResult = -ENOENT;
+    AlsaSpeaker silent(std::make_unique<ScriptedPcm>(none));
+    EXPECT_FALSE(silent.playSamples(spoken, 22050, [] { return true; }));
+    none.openResult = 0;
+    EXPECT_TRUE(silent.playSamples(spoken, 22050, [] { return true; }));
+}
+
 // The stop flag belongs to the whole process: each case runs in a child.
 TEST(AlsaSpeakerDeathTest, AStopDropsWhatIsBufferedInsteadOfPlayingItOut)
 {
@@ -314,6 +348,20 @@ TEST(AlsaSpeakerDeathTest, AStopDropsWhatIsBufferedInsteadOfPlayingItOut)
             playAll(speaker, shortMelody);
             const bool dropped = script.count("drop") == 1 && script.count("drain") == 0;
             std::exit(dropped ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
+    // A line spoken ends the same way.
+    EXPECT_EXIT(
+        {
+            PcmScript script;
+            script.onCall = [&](const std::string& call) {
+                if (call == "write" && script.writes == 2) requestStop();
+            };
+            AlsaSpeaker speaker(std::make_unique<ScriptedPcm>(script));
+            const std::vector<std::int16_t> minute(22050 * 60, 1000);
+            speaker.playSamples(minute, 22050, [] { return true; });
+            const bool dropped = script.count("drop") == 1 && script.count("drain") == 0;
+            std::exit(dropped && script.writes == 2 ? 3 : 4);
         },
         ::testing::ExitedWithCode(3), "");
 }

@@ -1,4 +1,6 @@
+#include "material/progress/local_time.hpp"
 #include "material/progress/pass_log.hpp"
+#include "material/progress/unit_progress.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,32 @@ TEST(PassLog, ReadsBackWhatItWrote)
     const PassLogReading reading = readPassLog(logOf(passes));
     EXPECT_EQ(reading.passes, passes);
     EXPECT_EQ(reading.badLines, 0u);
+}
+
+TEST(PassLog, ADictationIsLoggedAsDAndKeepsAHistoryOfItsOwn)
+{
+    PassRecord dictation = passWithMisses();
+    dictation.direction = PassDirection::Dictation;
+    dictation.unitFile = "FR3.DAT";
+    const std::string rows = passLogRows(dictation);
+    EXPECT_TRUE(rows.starts_with("2026-12-21T09:40:07-05:30\tFR3.DAT\tD\t17\t3\t2\t")) << rows;
+    const std::vector<PassRecord> passes = {perfectPass(), dictation};
+    const PassLogReading reading = readPassLog(logOf(passes));
+    EXPECT_EQ(reading.passes, passes);
+    // A letter the log never writes is still a line it cannot read.
+    std::string strange = passLogRows(perfectPass());
+    strange.replace(strange.find("\tE\t"), 3, "\tX\t");
+    EXPECT_EQ(readPassLog(passLogHeader() + strange).badLines, 1u);
+
+    const std::vector<UnitProgress> units =
+        progressByUnit(reading.passes, {"FR3.DAT"}, *calendarDateOf("2026-12-22"));
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(
+        units[0].directionsDrilled(),
+        (std::vector<PassDirection>{PassDirection::EnglishToFrench, PassDirection::Dictation}));
+    EXPECT_EQ(units[0].in(PassDirection::Dictation).lastScore(), 17);
+    EXPECT_EQ(units[0].in(PassDirection::EnglishToFrench).lastScore(), 20);
+    EXPECT_EQ(units[0].passes(), 2);
 }
 
 TEST(PassLog, ReadsWhatItCanOfADamagedLog)
