@@ -341,7 +341,7 @@ std::vector<std::string> packageNotes(const PackageReading& reading)
     std::vector<std::string> notes;
     const std::string from =
         reading.entryName.empty() ? "the collection" : terminalSafe(reading.entryName);
-    std::string types = "notes of type " + quoted(reading.noteType);
+    std::string types = " of type " + quoted(reading.noteType);
     std::string others;
     for (std::size_t i = 0; i < reading.noteTypes.size(); ++i)
         if (reading.noteTypes[i] != reading.noteType)
@@ -349,7 +349,7 @@ std::vector<std::string> packageNotes(const PackageReading& reading)
                       std::to_string(reading.noteTypeNotes[i]) + ")";
     if (!others.empty()) types += "; other types: " + others;
     if (!reading.deck.empty()) types += " in deck " + quoted(reading.deck);
-    notes.push_back("read " + from + ": " + std::to_string(reading.notesRead) + " " + types);
+    notes.push_back("read " + from + ": " + counted(reading.notesRead, "note") + types);
     const auto skipped = [&](std::size_t count, std::string_view why) {
         if (count > 0) notes.push_back(counted(count, "note") + " skipped: " + std::string(why));
     };

@@ -127,6 +127,10 @@ TEST(PackageReader, ASchema18PackageIsReadFromItsPackedCollectionNotThePlacehold
                   "read collection.anki2: 3 notes of type \"Basic\"",
                   "2 notes skipped: cannot be written in a unit (the first, note 1: U+2603 "
                   "cannot be written in a unit file)"}));
+    const ExchangeTable one =
+        tableOf(test::trainerPackage(11, {basic}, {{1, basic.id, {"oui", "yes"}}}));
+    EXPECT_EQ(packageNotes(*one.package).front(),
+              "read collection.anki2: 1 note of type \"Basic\"");
 }
 
 TEST(PackageReader, TheNoteTypeWithTheMostNotesIsTakenUnlessOneIsNamed)
