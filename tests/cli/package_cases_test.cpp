@@ -103,7 +103,7 @@ std::vector<PackageCase> cases()
          {},
          {"yes", "oui", ""},
          "",
-         "read collection.anki21b: 1 notes of type \"Basic\"; other types: \"Cloze\" (3)"},
+         "read collection.anki21b: 1 note of type \"Basic\"; other types: \"Cloze\" (3)"},
         {"nothing but cloze deletions is refused with its reason",
          [] {
              return trainerPackage(18, {cloze, basic},
