@@ -48,6 +48,14 @@ std::optional<char32_t> lastCharacter(std::string_view fed)
     return std::nullopt;
 }
 
+// The bytes fed end an escape sequence: its final byte, or rxvt's '$'.
+bool endsASequence(std::string_view fed)
+{
+    const auto last = static_cast<std::uint8_t>(fed.back());
+    return fed.find('\x1b') != std::string_view::npos &&
+           (last == '$' || (last >= 0x40 && last <= 0x7E));
+}
+
 void checkEvent(const KeyEvent& event, std::string_view fed)
 {
     const auto last = static_cast<std::uint8_t>(fed.back());
@@ -86,7 +94,7 @@ void checkEvent(const KeyEvent& event, std::string_view fed)
         break;
     case KeyEvent::Kind::Home:
     case KeyEvent::Kind::End:
-        require(last == 0x01 || last == 0x05 || (last >= 0x40 && last <= 0x7E),
+        require(last == 0x01 || last == 0x05 || endsASequence(fed),
                 "Home and End come from Ctrl-A, Ctrl-E or the end of a sequence");
         break;
     case KeyEvent::Kind::EraseLine:
@@ -98,8 +106,7 @@ void checkEvent(const KeyEvent& event, std::string_view fed)
     case KeyEvent::Kind::Left:
     case KeyEvent::Kind::Right:
     case KeyEvent::Kind::Delete:
-        require(fed.find('\x1b') != std::string_view::npos && last >= 0x24 && last <= 0x7E,
-                "a cursor key ends an escape sequence");
+        require(endsASequence(fed), "a cursor key ends an escape sequence");
         break;
     }
 }
