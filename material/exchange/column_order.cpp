@@ -436,7 +436,10 @@ std::string fieldsLine(const ColumnRoles& roles)
         }
         switch (choice.reason) {
         case RoleReason::Second:
-            line += " (a second " + std::string(roleWord(choice.seconds)) + " field)";
+            line += " (a second " +
+                    std::string(choice.seconds == ColumnRole::Note ? "note"
+                                                                   : roleWord(choice.seconds)) +
+                    " field)";
             break;
         case RoleReason::MissingSide:
             line += " (no field is named so)";

@@ -1,4 +1,5 @@
 #include "cli_fixture.hpp"
+#include "support/package_builder.hpp"
 
 #include <array>
 #include <filesystem>
@@ -28,6 +29,12 @@ TEST_F(ImportCasesTest, ListsAsTheyAreSharedBecomeUnitsOrAreRefusedWithTheirReas
     for (const char* noun :
          {"chat\tcat", "chien\tdog", "lit\tbed", "mur\twall", "nez\tnose", "toit\troof"})
         sixNouns += "le "s + noun + "\tnoun\n";
+    // A shared deck of one note type: its field names go through the same
+    // reading of names and values as a list's.
+    const auto deck = [](std::vector<std::string> fields, std::vector<std::string> values) {
+        const BuiltNoteType type{1700000000001, "Basic", std::move(fields)};
+        return trainerPackage(18, {type}, {{1, type.id, std::move(values)}});
+    };
     const Case cases[] = {
         // The fields' names, and what they leave unsaid.
         {"a sheet of French, English and a part of speech",
@@ -89,6 +96,32 @@ TEST_F(ImportCasesTest, ListsAsTheyAreSharedBecomeUnitsOrAreRefusedWithTheirReas
          0,
          {},
          {{"thank you", "merci", ""}}},
+        {"a deck of Expression, Reading, Meaning",
+         deck({"Expression", "Reading", "Meaning"},
+              {"bonjour", "/b\xC9\x94\xCC\x83\xCA\x92u\xCA\x81/", "hello"}),
+         {},
+         0,
+         {"fields: Expression as French (no field is named so), Reading as phonetic (IPA), "
+          "Meaning as English\n"},
+         {{"hello", "bonjour", "bo\xA4-zhUr"}}},
+        {"a deck of Sentence and Translation",
+         deck({"Sentence", "Translation"}, {"Il pleut.", "It is raining."}),
+         {},
+         0,
+         {"fields: Sentence as French (no field is named so), Translation as English\n"},
+         {{"It is raining.", "Il pleut.", ""}}},
+        {"a deck of Front, French, English",
+         deck({"Front", "French", "English"}, {"deux", "le deux", "two"}),
+         {},
+         0,
+         {"French skipped (a second French field)"},
+         {{"two", "deux", ""}}},
+        {"a type-in deck: Front, Back and a picture",
+         deck({"Front", "Back", "Picture"}, {"la pomme", "the apple", "<img src=\"a.jpg\">"}),
+         {},
+         0,
+         {"Front as French, Back as English, Picture skipped"},
+         {{"the apple", "la pomme", ""}}},
         // Without names, the values.
         {"three columns that cannot be told apart",
          "le chat\tle sha\tthe cat\nla mer\tla mair\tthe sea\n",

@@ -101,6 +101,16 @@ TEST_F(ToolTest, CommandLineWords)
     EXPECT_EQ(unitLines("FR21.DAT")[1], "le mot");
 }
 
+// "--" ends the options: a file may be named like one.
+TEST_F(ToolTest, TwoDashesEndTheOptions)
+{
+    workDir.writeFile("-y.txt", "oui\tyes\n");
+    EXPECT_EQ(run({"import", "--", "-y.txt", "21"}), 0) << err.str();
+    EXPECT_EQ(unitLines("FR21.DAT")[1], "oui");
+    EXPECT_EQ(run({"import", "-y.txt", "22"}), 2);
+    EXPECT_TRUE(err.str().starts_with("vek: import: unknown option '-y.txt'")) << err.str();
+}
+
 // The version names every optional library and whether it is here.
 TEST_F(ToolTest, TheVersionSaysWhichLibrariesAreFound)
 {
