@@ -526,13 +526,14 @@ bool readsByLineCount(const ExchangeTable& table, const ColumnOrder& order)
     return table.columnNames.empty() && order == defaultColumnOrder(table);
 }
 
-ColumnOrder lineColumnOrder(const ExchangeTable& table, std::size_t fieldCount)
+ColumnOrder lineColumnOrder(const ExchangeTable& table, std::size_t fieldCount,
+                            const ColumnOrder& own)
 {
     std::size_t dataFields = 0;
     for (std::size_t column = 0; column < fieldCount; ++column)
         if (!isReserved(table.reservedColumns, column)) ++dataFields;
     if (dataFields <= 2) return positionLayout(fieldCount, table.reservedColumns);
-    return defaultColumnOrder(table);
+    return own;
 }
 
 bool isColumnName(std::string_view text)

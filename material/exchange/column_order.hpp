@@ -77,9 +77,11 @@ ColumnOrder defaultColumnOrder(const ExchangeTable& table);
 
 // Without column names, a line of two fields in a file whose widest line has
 // more is French and English all the same. True when the order is the file's
-// own, read so; an order the learner gives applies to every line.
+// own, read so; an order the learner gives applies to every line. The file's
+// own order is passed in, worked out once for all its lines.
 bool readsByLineCount(const ExchangeTable& table, const ColumnOrder& order);
-ColumnOrder lineColumnOrder(const ExchangeTable& table, std::size_t fieldCount);
+ColumnOrder lineColumnOrder(const ExchangeTable& table, std::size_t fieldCount,
+                            const ColumnOrder& own);
 
 // Names of columns, in English or French, any case ("Fran\xC3\xA7ais",
 // "Front", "Prononciation", "Tags"). A first line is one of column names when

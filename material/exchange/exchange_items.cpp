@@ -115,7 +115,7 @@ std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
     ItemReading reading;
     for (const ExchangeRecord& record : table.records) {
         const ColumnOrder order =
-            byLineCount ? lineColumnOrder(table, record.fields.size()) : given;
+            byLineCount ? lineColumnOrder(table, record.fields.size(), given) : given;
         if (byLineCount && !skipping) {
             if (auto problem = layoutProblem(table, record, order)) return *problem;
         }

@@ -46,7 +46,7 @@ std::size_t respellIpa(ExchangeTable& table, const ColumnOrder& given)
     std::size_t respelled = 0;
     for (ExchangeRecord& record : table.records) {
         const ColumnOrder order =
-            byLineCount ? lineColumnOrder(table, record.fields.size()) : given;
+            byLineCount ? lineColumnOrder(table, record.fields.size(), given) : given;
         for (std::size_t column = 0; column < order.size() && column < record.fields.size();
              ++column) {
             if (order[column] != ColumnRole::Phonetic) continue;
