@@ -61,10 +61,18 @@ bool logReview(Console& console, const std::vector<ReviewItem>& items, const Rou
     pass.unitFile = reviewPassName;
     pass.direction = reviewDirection(items);
     pass.score = static_cast<int>(round.right);
-    for (std::size_t i = 0; i < round.missed.size(); ++i) {
-        const std::size_t index = round.missed[i];
-        pass.missed.push_back({static_cast<int>(index) + 1, items[index].item.french,
-                               items[index].answer, round.typed[i]});
+    // A row for every item asked, so that the record holds their number and
+    // the next review learns from this one: one answered right has its answer
+    // as typed.
+    const std::size_t asked = std::min(items.size(), itemsPerUnit);
+    for (std::size_t index = 0; index < asked; ++index) {
+        const auto missed = std::find(round.missed.begin(), round.missed.end(), index);
+        const std::string typed =
+            missed == round.missed.end()
+                ? items[index].answer
+                : round.typed[static_cast<std::size_t>(missed - round.missed.begin())];
+        pass.missed.push_back(
+            {static_cast<int>(index) + 1, items[index].item.french, items[index].answer, typed});
     }
     return console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
 }

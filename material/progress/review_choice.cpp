@@ -37,21 +37,57 @@ KeepMissedItems missedItemsForReview(CalendarDate today)
     };
 }
 
+namespace {
+
+struct Tally {
+    ReviewCandidate candidate;
+    std::size_t lastPass = 0;
+    int itemNumber = 0;  // in that pass
+};
+
+using Tallies = std::map<std::tuple<std::string, PassDirection, std::string>, Tally>;
+
+// A review's record has a row for each item asked, its answer typed as it is
+// when it was right. A right answer wipes out the item's misses so far; one
+// missed again is a miss. The row does not name the unit: every unit's item
+// of that French line, asked that way, is the one.
+void learnFromReview(const PassRecord& review, Tallies& tallies, std::size_t order)
+{
+    for (const MissedItem& item : review.missed) {
+        // Asked English to French, the answer is the French line itself.
+        const PassDirection direction = item.expected == item.french
+                                            ? PassDirection::EnglishToFrench
+                                            : PassDirection::FrenchToEnglish;
+        const bool right = item.typed == item.expected;
+        for (auto& [key, tally] : tallies) {
+            if (std::get<1>(key) != direction || std::get<2>(key) != item.french) continue;
+            if (right) {
+                tally.candidate.times = 0;
+            } else {
+                tally.candidate.times += 1;
+                tally.lastPass = order;
+                tally.itemNumber = item.itemNumber;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& passes,
                                               CalendarDate today)
 {
-    struct Tally {
-        ReviewCandidate candidate;
-        std::size_t lastPass = 0;
-        int itemNumber = 0;  // in that pass
-    };
-    std::map<std::tuple<std::string, PassDirection, std::string>, Tally> tallies;
+    Tallies tallies;
     std::size_t order = 0;  // of the passes
     const CalendarDate firstDay = firstReviewDay(today);
     for (const PassRecord& pass : passes) {
-        if (pass.missed.empty() || !isReviewedUnit(pass.unitFile)) continue;
         const auto date = calendarDateOf(pass.time);
         if (!date || *date < firstDay) continue;
+        if (pass.unitFile == reviewPassName) {
+            learnFromReview(pass, tallies, ++order);
+            continue;
+        }
+        if (pass.missed.empty() || !isReviewedUnit(pass.unitFile)) continue;
         ++order;
         for (const MissedItem& item : pass.missed) {
             // Places a short unit leaves empty are no items.
@@ -67,7 +103,7 @@ std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& pas
     }
     std::vector<Tally> sorted;
     for (auto& entry : tallies)
-        sorted.push_back(std::move(entry.second));
+        if (entry.second.candidate.times > 0) sorted.push_back(std::move(entry.second));
     std::sort(sorted.begin(), sorted.end(), [](const Tally& a, const Tally& b) {
         if (a.candidate.times != b.candidate.times) return a.candidate.times > b.candidate.times;
         if (a.lastPass != b.lastPass) return a.lastPass > b.lastPass;

@@ -31,8 +31,9 @@ struct ReviewCandidate {
 // Every item missed in a unit's pass of the last 30 days (today's included; a
 // pass dated after today counts as today's), most missed first; of two missed
 // as often, the one missed last first (in one pass, in the pass's order). An
-// item is its unit (letter case
-// folded), its direction and its French line. Review rounds are left out.
+// item is its unit (letter case folded), its direction and its French line.
+// A review learns from the reviews before it: an item answered right in one
+// has no misses left, and one missed again counts a miss.
 std::vector<ReviewCandidate> reviewCandidates(const std::vector<PassRecord>& passes,
                                               CalendarDate today);
 

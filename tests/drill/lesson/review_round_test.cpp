@@ -84,7 +84,11 @@ TEST_F(ReviewRoundTest, AsksTheWordsMissedMostWithTheLessonScreensAndWritesNoUni
     EXPECT_EQ(added.passes[0].unitFile, "review");
     EXPECT_EQ(added.passes[0].direction, PassDirection::EnglishToFrench);
     EXPECT_EQ(added.passes[0].score, 8);
-    EXPECT_EQ(added.passes[0].missed, (std::vector<MissedItem>{{2, "A5f", "A5f", "nope"}}));
+    // A row for each of the nine asked, the right ones as typed.
+    ASSERT_EQ(added.passes[0].missed.size(), 9u);
+    EXPECT_EQ(added.passes[0].missed[0], (MissedItem{1, "A2f", "A2f", "A2f"}));
+    EXPECT_EQ(added.passes[0].missed[1], (MissedItem{2, "A5f", "A5f", "nope"}));
+    EXPECT_EQ(added.passes[0].missed[8], (MissedItem{9, "B4f", "B4e", "B4e"}));
     // The drill's own unit is left as it was.
     EXPECT_EQ(state.unit.unitText, "");
 }
@@ -152,6 +156,42 @@ TEST_F(ReviewRoundTest, TakesOnlyUnitsTheScheduleNamesAndSaysALogThatFailed)
     EXPECT_EQ(test::trimmedRow(score, 22),
               std::string(15, ' ') + "This pass could not be added to the log progress.tsv.");
     EXPECT_FALSE(std::filesystem::exists(workDir.path() / "elsewhere.tsv"));
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+// A perfect review leaves nothing to review again; a word missed in a review
+// is asked again in the next.
+TEST_F(ReviewRoundTest, TheReviewLearnsFromItself)
+{
+    std::string log = passLogHeader();
+    log += passLogRows({daysAgo(2),
+                        "FR7.DAT",
+                        PassDirection::EnglishToFrench,
+                        18,
+                        {{2, "A2f", "A2f", "a"}, {5, "A5f", "A5f", "a"}}});
+    workDir.writeFile(passLogName, log);
+    // A5 missed in the first review; only it comes back, and once right,
+    // nothing is left. The editor menu follows each review.
+    console.typeLines({"", "5", "6", "R", "A2f", "nope", "", ""});
+    console.typeLines({"6", "R", "A5f", ""});
+    console.typeLines({"6", "R", "X"});
+    runDrill(console, state);
+
+    const std::string after = workDir.readFile(passLogName);
+    const PassLogReading reviews = readPassLog(after.substr(log.size()));
+    ASSERT_EQ(reviews.passes.size(), 2u);
+    EXPECT_EQ(reviews.passes[0].score, 1);
+    EXPECT_EQ(reviews.passes[0].missed.size(), 2u);
+    ASSERT_EQ(reviews.passes[1].missed.size(), 1u);
+    EXPECT_EQ(reviews.passes[1].missed[0], (MissedItem{1, "A5f", "A5f", "A5f"}));
+    const auto& prompts = console.terminal.screensAtPrompts;
+    EXPECT_EQ(test::trimmedRow(prompts[prompts.size() - 1], 22),
+              "   Nothing to review: no word of a unit here was missed in the last 30 days.");
 }
 
 }  // namespace

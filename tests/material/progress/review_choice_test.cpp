@@ -46,14 +46,19 @@ TEST(ReviewChoice, MostMissedOfTheLastThirtyDaysFirstTiesByTheMostRecent)
         pass("2026-05-10T10:00:00+02:00", "fr7.dat", E, {"le chat", "le cheval"}),
         pass("2026-05-11T10:00:00+02:00", "FR7.DAT", F, {"le chat"}),  // its own direction
         pass("2026-05-12T10:00:00+02:00", "FR3.DAT", E, {"le chat", "la vache"}),
-        pass("2026-05-20T10:00:00+02:00", "review", E, {"le cheval", "le cheval"}),
+        // A review where le cheval was right: its misses so far are gone.
+        PassRecord{"2026-05-20T10:00:00+02:00",
+                   "review",
+                   E,
+                   1,
+                   {{1, "le cheval", "le cheval", "le cheval"}}},
         pass("2026-05-21T10:00:00+02:00", "FR7.DAT", E, {"la vache", "", "le chien"}),
         pass("2026-06-05T10:00:00+02:00", "FR7.DAT", E, {"le cheval"}),  // a clock set wrong
     };
     EXPECT_EQ(described(reviewCandidates(passes, today)), (std::vector<std::string>{
-                                                              "FR7.DAT E le cheval 2",
                                                               "FR7.DAT E la vache 2",
                                                               "fr7.dat E le chat 2",
+                                                              "FR7.DAT E le cheval 1",
                                                               "FR7.DAT E le chien 1",
                                                               "FR3.DAT E le chat 1",
                                                               "FR3.DAT E la vache 1",
