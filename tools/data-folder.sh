@@ -23,7 +23,8 @@ usage: vek                      start the drill
        vek --version            the version
 
 The coach (a line that explains each miss, and a round of the missed items) is
-turned on or off in the drill: menu item 5, then 7.
+turned on or off in the drill: menu item 5, then 7. Speech (the French spoken,
+and a dictation round with 9) is turned on or off there with 8.
 EOF
 }
 
