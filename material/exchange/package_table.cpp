@@ -347,8 +347,8 @@ std::vector<std::string> packageNotes(const PackageReading& reading)
         if (reading.noteTypes[i] != reading.noteType)
             others += (others.empty() ? "" : ", ") + quoted(reading.noteTypes[i]) + " (" +
                       std::to_string(reading.noteTypeNotes[i]) + ")";
-    if (!others.empty()) types += "; other types: " + others;
     if (!reading.deck.empty()) types += " in deck " + quoted(reading.deck);
+    if (!others.empty()) types += "; other types: " + others;
     notes.push_back("read " + from + ": " + counted(reading.notesRead, "note") + types);
     const auto skipped = [&](std::size_t count, std::string_view why) {
         if (count > 0) notes.push_back(counted(count, "note") + " skipped: " + std::string(why));

@@ -108,6 +108,64 @@ TEST_F(PackageImportScreenTest, APackageOfTwoNoteTypesAsksForOneAndRespellsItsIp
                                         "la suh-men"}));
 }
 
+// Sixteen types in pages of 14, the cloze one of most notes marked and not
+// the default; a name's control characters shown, never sent.
+TEST_F(PackageImportScreenTest, ManyNoteTypesComeInPagesWithClozeTypesMarked)
+{
+    std::vector<BuiltNoteType> types{{100, "Cloze", {"Text", "Extra"}, true}};
+    std::vector<BuiltNote> notes;
+    for (int c = 1; c <= 20; ++c)
+        notes.push_back({c, 100, {"{{c1::un}} " + std::to_string(c), ""}});
+    for (int t = 1; t <= 15; ++t) {
+        const std::string name = t == 15 ? "Evil\x1B[2J\r" : "Type " + std::to_string(t);
+        types.push_back({100 + t, name, {"Front", "Back"}});
+        // Fewer notes for each later type: the order on the screen is known.
+        for (int n = 0; n <= 15 - t; ++n)
+            notes.push_back({1000 * t + n, 100 + t, {"mot " + std::to_string(t), "word"}});
+    }
+    workDir.writeFile("many.apkg", test::trainerPackage(18, types, notes));
+    runEditor({"4", "many.apkg", "n", "16", "21", "", "y", "", ""});
+
+    const VirtualScreen* first = promptShowing("N for the Next Page, or ENTER for 1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(trimmedRow(*first, 6), "   1   Type 1  (15 notes)");
+    EXPECT_EQ(trimmedRow(*first, 19), "   14  Type 14  (2 notes)");
+    EXPECT_EQ(trimmedRow(*first, 21), "   Types 1 to 14 of 16; N shows the next page.");
+    const VirtualScreen* second = promptShowing("Types 15 to 16 of 16");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(trimmedRow(*second, 6), "   15  Evil^[[2J^M  (1 note)");
+    EXPECT_EQ(trimmedRow(*second, 7), "   16  Cloze  (20 notes, cloze deletions: skipped)");
+    for (int row = 1; row <= 25; ++row)
+        EXPECT_EQ(second->rowText(row).find_first_of("\x1B\r"), std::string::npos) << row;
+    // The cloze type chosen all the same: nothing to import, and why.
+    EXPECT_NE(promptShowing("the file holds no items: 20 notes skipped as cloze deletions"),
+              nullptr);
+    EXPECT_EQ(names(), (std::set<std::string>{"Vek.dat", "many.apkg"}));
+}
+
+TEST_F(PackageImportScreenTest, NotesInSeveralDecksAskForOne)
+{
+    workDir.writeFile("decks.apkg",
+                      test::trainerPackage(11, {basic},
+                                           {{1, basic.id, {"manger", "to eat"}, "Verbs"},
+                                            {2, basic.id, {"aller", "to go"}, "Verbs"},
+                                            {3, basic.id, {"le chat", "the cat"}, "Nouns"}}));
+    runEditor({"4", "decks.apkg", "3", "2", "21", "", "y", "", ""});
+
+    const VirtualScreen* decks =
+        promptShowing("Enter the Number of the Deck, or ENTER for Every Deck");
+    ASSERT_NE(decks, nullptr);
+    EXPECT_EQ(trimmedRow(*decks, 4),
+              "   The notes of type \"Basic\" lie in 2 decks; the items may be those of one.");
+    EXPECT_EQ(trimmedRow(*decks, 6), "   1   Verbs  (2 notes)");
+    EXPECT_EQ(trimmedRow(*decks, 7), "   2   Nouns  (1 note)");
+    EXPECT_NE(promptShowing("The deck is one of the numbers above."), nullptr);
+    const VirtualScreen* plan = promptShowing("Enter Y to import");
+    ASSERT_NE(plan, nullptr);
+    EXPECT_TRUE(shows(*plan, "1 note of type \"Basic\" in deck \"Nouns\""));
+    EXPECT_EQ(unitLines("FR21.DAT", 2), (std::vector<std::string>{"the cat", "le chat"}));
+}
+
 TEST_F(PackageImportScreenTest, ADeckLargerThanTheUnitsLeftIsTakenInASlice)
 {
     std::vector<BuiltNote> notes;
