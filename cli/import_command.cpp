@@ -95,7 +95,7 @@ void reportFailure(const ToolContext& tool, const ImportFailure& failure,
                    const std::vector<std::string>& files)
 {
     OutputLine line = tool.err.line();
-    line << tool.inDataFolder(failure.fileName) << ": " << writeFailureReason;
+    line << "vek: " << tool.inDataFolder(failure.fileName) << ": " << writeFailureReason;
     if (failure.placed == 0) {
         line << "; nothing was written";
         return;

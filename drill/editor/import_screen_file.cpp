@@ -18,8 +18,8 @@ namespace {
 // Title on row 2, rows 5 to 8, the prompts from row 10.
 constexpr std::string_view title = "IMPORT A LIST";
 constexpr std::string_view startRows[] = {
-    "   A list from another trainer or a spreadsheet: UTF-8 text, one item a line,",
-    "   fields split by tabs, semicolons or commas (guessed, or by #separator:).",
+    "   A list from another trainer or a spreadsheet (UTF-8, else Windows-1252), or",
+    "   a package: fields by tabs, ; , | - or = (guessed, or set at the columns).",
     "   The items fill units of 20 from the first unit: 21 gives FR21.DAT, FR22.DAT.",
     "   Nothing is written before your yes. Paths start at the data folder, / or ~/.",
 };

@@ -311,7 +311,7 @@ TEST_F(ImportCommandTest, ARenameThatFailsNamesWhatWasWrittenAndKeepsTheOldUnit)
     std::ostringstream quiet;
     EXPECT_EQ(runTool({"import", "words.txt", "21", "--yes"}, faulty, clock, quiet, err), 1);
     EXPECT_EQ(quiet.str(), "");
-    EXPECT_EQ(err.str(), "FR22.DAT in " + folder() +
+    EXPECT_EQ(err.str(), "vek: FR22.DAT in " + folder() +
                              ": could not be written (a full or write-protected disk, or a "
                              "read-only file); FR21.DAT was written, not FR22.DAT and set2.FRN\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"FR2.DAT", "FR21.DAT", "FR22.DAT", "words.txt"}));
@@ -349,7 +349,7 @@ TEST_F(ImportCommandTest, ATitleListThatCannotBeWrittenKeepsTheOldOne)
         err.str({});
         EXPECT_EQ(runTool({"import", "words.txt", "21"}, faulty, clock, quiet, err), 1);
         EXPECT_EQ(quiet.str(), "");
-        EXPECT_EQ(err.str(), "set2.FRN in " + folder() +
+        EXPECT_EQ(err.str(), "vek: set2.FRN in " + folder() +
                                  ": could not be written (a full or write-protected disk, or a "
                                  "read-only file); " +
                                  c.says + "\n")
