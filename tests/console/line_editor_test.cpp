@@ -129,6 +129,18 @@ TEST(LineEditor, AWrappedLineIsRedrawnAcrossItsRows)
     EXPECT_EQ(trimmed(console.screen().rowText(16)), "opqrst");
 }
 
+TEST(LineEditor, FortyColumnsWrapAtTheirOwnLastColumn)
+{
+    test::TestConsole console;
+    console.setWidth(40);
+    console.locate(5, 35);
+    console.terminal.typeSent(keys({"abcdefghij", home, "X", end, "\x7f"}));
+    console.terminal.typeSent("\r");
+    EXPECT_EQ(console.lineInput(), "Xabcdefghi");
+    EXPECT_EQ(console.screen().rowText(5).substr(34), "Xabcde");
+    EXPECT_EQ(trimmed(console.screen().rowText(6)), "fghi");
+}
+
 // On the bottom row the screen scrolls as the line grows; the line's letters
 // move up with it and the cursor keeps to them.
 TEST(LineEditor, ALineOnTheBottomRowFollowsTheScroll)
