@@ -115,5 +115,6 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libncursesw6, libtinfo6, libstdc++6, libgcc-s1")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2, libzip4, libsqlite3-0, libzstd1, libespeak-ng1")
+# As cmake/library_sonames.cmake found them.
+list(JOIN VEK_OPTIONAL_PACKAGES ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 include(CPack)

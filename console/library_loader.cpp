@@ -1,6 +1,5 @@
 #include "console/library_loader.hpp"
 
-#include "console/ascii.hpp"
 #include "library_sonames.hpp"
 
 #include <array>
@@ -11,20 +10,10 @@ namespace vek {
 
 namespace {
 
-struct KnownLibrary {
-    const char* soname;
-    std::string_view development;  // for a build that did not find it
-};
+constexpr std::array<sonames::Found, libraryCount> known = {
+    sonames::sound, sonames::zip, sonames::sqlite, sonames::zstd, sonames::speech};
 
-constexpr std::array<KnownLibrary, libraryCount> known = {{
-    {sonames::sound, "libasound2-dev"},
-    {sonames::zip, "libzip-dev"},
-    {sonames::sqlite, "libsqlite3-dev"},
-    {sonames::zstd, "libzstd-dev"},
-    {sonames::speech, "libespeak-ng-dev"},
-}};
-
-const KnownLibrary& knownOf(Library library)
+const sonames::Found& knownOf(Library library)
 {
     return known.at(static_cast<std::size_t>(library));
 }
@@ -75,26 +64,9 @@ std::string_view LibraryLoader::fileName(Library library)
     return knownOf(library).soname;
 }
 
-std::string LibraryLoader::debianPackage(Library library)
+std::string_view LibraryLoader::debianPackage(Library library)
 {
-    const std::string_view soname = fileName(library);
-    return soname.empty() ? std::string(knownOf(library).development) : debianPackageOf(soname);
-}
-
-std::string debianPackageOf(std::string_view soname)
-{
-    const std::size_t so = soname.find(".so");
-    if (so == std::string_view::npos) return std::string(soname);
-    const std::string_view stem = soname.substr(0, so);
-    std::string_view version = soname.substr(so + 3);
-    if (version.starts_with('.')) version.remove_prefix(1);
-    std::string package(stem);
-    for (char& c : package)
-        c = lowerAscii(c);
-    if (version.empty()) return package;
-    // A digit at the end of the name keeps apart from the version.
-    if (isAsciiDigit(package.back())) package += '-';
-    return package + std::string(version);
+    return knownOf(library).package;
 }
 
 }  // namespace vek

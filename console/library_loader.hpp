@@ -53,16 +53,12 @@ class LibraryLoader {
 
     // "libzip.so.4"; empty when the build did not find the library.
     static std::string_view fileName(Library library);
-    // The Debian package to install for it: "libzip4", or the development
-    // package the build lacked ("libzip-dev").
-    static std::string debianPackage(Library library);
+    // The Debian package to install for it, named after the soname
+    // ("libzip4"), or the development package the build lacked ("libzip-dev").
+    static std::string_view debianPackage(Library library);
 
   private:
     std::bitset<libraryCount> missing_;
 };
-
-// The name Debian gives the package of a library by its soname:
-// libzip.so.4 is in libzip4, libsqlite3.so.0 in libsqlite3-0.
-std::string debianPackageOf(std::string_view soname);
 
 }  // namespace vek

@@ -81,7 +81,7 @@ std::string missingLibrariesNote(const std::vector<Library>& missing)
 {
     std::vector<std::string> packages;
     for (const Library library : missing)
-        packages.push_back(LibraryLoader::debianPackage(library));
+        packages.emplace_back(LibraryLoader::debianPackage(library));
     const bool one = packages.size() == 1;
     return "reading a package needs the Debian package" + std::string(one ? " " : "s ") +
            listed(packages) + (one ? ", which is" : ", which are") + " not installed";

@@ -155,7 +155,7 @@ TEST_F(PackageImportTest, WithoutALibraryTheImportNamesTheDebianPackageAndWrites
     libraries = LibraryLoader::without({Library::Sqlite});
     EXPECT_EQ(run({"import", "french.apkg", "21"}), 1);
     EXPECT_EQ(err.str(), "vek: french.apkg: reading a package needs the Debian package " +
-                             LibraryLoader::debianPackage(Library::Sqlite) +
+                             std::string(LibraryLoader::debianPackage(Library::Sqlite)) +
                              ", which is not installed\n");
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(names(), before);

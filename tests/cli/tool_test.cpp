@@ -121,7 +121,8 @@ TEST_F(ToolTest, TheVersionSaysWhichLibrariesAreFound)
     if (!LibraryLoader::fileName(Library::Zip).empty()) {
         EXPECT_NE(
             version.find("  packages, zip: " + std::string(LibraryLoader::fileName(Library::Zip)) +
-                         ", not installed (" + LibraryLoader::debianPackage(Library::Zip) + ")\n"),
+                         ", not installed (" +
+                         std::string(LibraryLoader::debianPackage(Library::Zip)) + ")\n"),
             std::string::npos)
             << version;
     }

@@ -5,24 +5,6 @@
 namespace vek {
 namespace {
 
-TEST(DebianPackageOf, FollowsTheSonameAsDebianNamesLibraries)
-{
-    struct Case {
-        std::string_view soname;
-        std::string_view package;
-    };
-    const Case cases[] = {
-        {"libzip.so.4", "libzip4"},          {"libzip.so.5", "libzip5"},
-        {"libsqlite3.so.0", "libsqlite3-0"}, {"libzstd.so.1", "libzstd1"},
-        {"libasound.so.2", "libasound2"},    {"libespeak-ng.so.1", "libespeak-ng1"},
-        {"libX11.so.6", "libx11-6"},         {"libplain.so", "libplain"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.soname);
-        EXPECT_EQ(debianPackageOf(c.soname), c.package);
-    }
-}
-
 struct KnownCall {
     Library library;
     const char* symbol;
@@ -46,7 +28,8 @@ TEST(LibraryLoader, OpensWhatTheBuildFoundAndWhatATestTakesAwayIsMissing)
             EXPECT_TRUE(LibraryLoader::debianPackage(known.library).ends_with("-dev"));
             continue;
         }
-        EXPECT_EQ(LibraryLoader::debianPackage(known.library), debianPackageOf(soname));
+        const std::string_view package = LibraryLoader::debianPackage(known.library);
+        EXPECT_TRUE(package.starts_with("lib") && !package.ends_with("-dev")) << package;
         const auto opened = LibraryLoader().open(known.library);
         ASSERT_TRUE(opened);
         EXPECT_NE(opened->path().find(std::string(soname)), std::string::npos) << opened->path();

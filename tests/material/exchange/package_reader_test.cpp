@@ -176,9 +176,9 @@ TEST(PackageReader, WithoutItsLibrariesAPackageIsRefusedNamingWhatToInstall)
         std::initializer_list<Library> missing;
         std::string message;
     };
-    const std::string zip = LibraryLoader::debianPackage(Library::Zip);
-    const std::string sqlite = LibraryLoader::debianPackage(Library::Sqlite);
-    const std::string zstd = LibraryLoader::debianPackage(Library::Zstd);
+    const std::string zip(LibraryLoader::debianPackage(Library::Zip));
+    const std::string sqlite(LibraryLoader::debianPackage(Library::Sqlite));
+    const std::string zstd(LibraryLoader::debianPackage(Library::Zstd));
     const Case cases[] = {
         {{Library::Zip},
          "reading a package needs the Debian package " + zip + ", which is not installed"},
