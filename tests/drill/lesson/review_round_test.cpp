@@ -93,6 +93,19 @@ TEST_F(ReviewRoundTest, AsksTheWordsMissedMostWithTheLessonScreensAndWritesNoUni
     EXPECT_EQ(state.unit.unitText, "");
 }
 
+TEST_F(ReviewRoundTest, WithSpeechOnEachFrenchLineIsSpokenInItsItemsOwnDirection)
+{
+    workDir.writeFile("Speech.dat", "on\r\n");
+    console.typeLines({"", "5", "6", "R"});
+    for (const std::string item : {"A2", "A5", "A6", "A8", "A9", "A11", "A12", "A13"})
+        console.typeLines({item + "f"});
+    console.typeLines({"B4e", "", "X"});
+    runDrill(console, state);
+    // With the answer English to French, at the question French to English.
+    EXPECT_EQ(console.speech.lines, (std::vector<std::string>{"A2f", "A5f", "A6f", "A8f", "A9f",
+                                                              "A11f", "A12f", "A13f", "B4f"}));
+}
+
 TEST_F(ReviewRoundTest, NothingLeftToReviewIsSaidOnTheList)
 {
     std::string old = passLogHeader();

@@ -169,6 +169,20 @@ TEST_F(SpeechTest, NoEngineOrNoDeviceIsSaidOnceOnAFreeRowAndTheLessonGoesOn)
     }
 }
 
+TEST_F(SpeechTest, TheCoachsRoundOfTheMissedItemsSpeaksAsTheLessonDoes)
+{
+    workDir.writeFile("Coach.dat", "on\r\n");
+    workDir.writeFile("Vek.dat", test::englishToFrench);
+    console.typeLines({"", "1", "", "3", "zz", ""});
+    for (int item = 2; item <= 20; ++item)
+        console.typeLines({"A" + std::to_string(item) + "f"});
+    console.typeLines({"E", "A1f"});  // the round of the one missed item, right this time
+    runDrill(console, state);
+    std::vector<std::string> expected = frenchLines(1, 20);
+    expected.push_back("A1f");  // with the round's right answer
+    EXPECT_EQ(console.speech.lines, expected);
+}
+
 TEST_F(SpeechTest, ADictationRoundToItsScoreLeavesTheUnitAsItWasAndLogsOneDPass)
 {
     workDir.writeFile("Vek.dat", test::frenchToEnglish);  // a dictation asks the same either way
