@@ -176,18 +176,18 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     }
     const PackageRequest package{split.value("notetype").value_or(""),
                                  split.value("deck").value_or("")};
-    const auto table =
-        readImportTable(tool.fileSystem, *listPath, package, tool.libraries, {}, text);
+    auto table = readImportTable(tool.fileSystem, *listPath, package, tool.libraries, {}, text);
     if (const auto* problem = std::get_if<ExchangeProblem>(&table)) {
         reportProblem(tool.err, listName, *problem);
         return exitRefused;
     }
-    const ExchangeTable& records = std::get<ExchangeTable>(table);
-    auto items = importItems(records, choices);
+    const std::string suggested = suggestedOrder(std::get<ExchangeTable>(table));
+    // The items take the records up: a large list is not held twice.
+    auto items = importItems(std::move(std::get<ExchangeTable>(table)), choices);
     if (const auto* problem = std::get_if<ExchangeProblem>(&items)) {
         reportProblem(tool.err, listName, *problem);
         if (!problem->details.empty())
-            tool.err.line() << "vek: import: --columns " << suggestedOrder(records)
+            tool.err.line() << "vek: import: --columns " << suggested
                             << " gives that order; a letter a column, as --help tells";
         return exitRefused;
     }
@@ -228,7 +228,7 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
 
     // What the reader guessed, and every item it made of several lines, comes
     // first, so that no guess stands behind the summary unsaid.
-    for (const std::string& note : importReport(records, read))
+    for (const std::string& note : importReport(read))
         tool.out.line() << listName << ": " << note;
     if (phoneticNote) tool.out.line() << listName << ": " << *phoneticNote;
     tool.out.line() << listName << ": " << counted(plan.itemCount, "item") << " into "

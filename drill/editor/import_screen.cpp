@@ -46,7 +46,7 @@ void runImportScreen(Console& console, bool makePhonetic)
         return;
     }
     ImportItems& read = std::get<ImportItems>(items);
-    list->importNotes = importReport(list->table, read);
+    list->importNotes = importReport(read);
     if (makePhonetic)
         if (auto note = phoneticFillNote(fillPhoneticLines(console, read.items)))
             list->importNotes.push_back(std::move(*note));

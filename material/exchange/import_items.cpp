@@ -93,6 +93,12 @@ std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
     const ColumnOrder order = orderOf(roles);
     ImportItems result;
     result.roles = std::move(roles);
+    // Said while the table is as read: a caller may give it up to this call.
+    result.reading = readingNotes(table);
+    if (table.package) {
+        for (std::string& note : packageNotes(*table.package))
+            result.reading.push_back(std::move(note));
+    }
     if (!choices.keepIpa) result.respelled = respellIpa(table, order);
     // Kept, IPA is refused at its line as any sign the code page lacks.
     auto reading = readItems(table, order, table.package && !choices.keepIpa);
@@ -152,10 +158,12 @@ std::string noItemsReason(const ExchangeTable& table, const ImportItems* items)
     return text;
 }
 
-std::vector<std::string> importNotes(const ExchangeTable& table, const ImportItems& items)
+namespace {
+
+// What the items' reading left out and changed.
+std::vector<std::string> itemNotes(const ImportItems& items)
 {
     std::vector<std::string> notes;
-    if (table.package) notes = packageNotes(*table.package);
     if (items.skipped > 0) {
         std::string line = counted(items.skipped, "note") + " skipped: cannot be written in a unit";
         if (items.firstSkipped)
@@ -179,10 +187,21 @@ std::vector<std::string> importNotes(const ExchangeTable& table, const ImportIte
     return notes;
 }
 
-std::vector<std::string> importReport(const ExchangeTable& table, const ImportItems& items)
+}  // namespace
+
+std::vector<std::string> importNotes(const ExchangeTable& table, const ImportItems& items)
 {
-    std::vector<std::string> report = readingNotes(table);
-    for (std::string& note : importNotes(table, items))
+    std::vector<std::string> notes;
+    if (table.package) notes = packageNotes(*table.package);
+    for (std::string& note : itemNotes(items))
+        notes.push_back(std::move(note));
+    return notes;
+}
+
+std::vector<std::string> importReport(const ImportItems& items)
+{
+    std::vector<std::string> report = items.reading;
+    for (std::string& note : itemNotes(items))
         report.push_back(std::move(note));
     report.push_back(fieldsLine(items.roles));
     return report;

@@ -43,8 +43,9 @@ struct ImportItems {
     std::size_t skipped = 0;          // notes of a package that cannot be written
     std::optional<ExchangeProblem> firstSkipped;
     std::optional<ItemSlice> slice;
-    ColumnRoles roles;            // which field became what
-    std::size_t pastColumns = 0;  // items with fields the order does not read
+    ColumnRoles roles;                 // which field became what
+    std::vector<std::string> reading;  // what the reader guessed, a package's reading
+    std::size_t pastColumns = 0;       // items with fields the order does not read
     int firstPastColumns = 0;
     std::size_t onlyPicture = 0;  // notes with a side that is only a picture, left out
 };
@@ -67,7 +68,8 @@ std::string noItemsReason(const ExchangeTable& table, const ImportItems* items =
 std::vector<std::string> importNotes(const ExchangeTable& table, const ImportItems& items);
 
 // The whole report of a reading, for the command line and the import screen
-// alike: what the reader guessed, which field became what, then the notes.
-std::vector<std::string> importReport(const ExchangeTable& table, const ImportItems& items);
+// alike: what the reader guessed, then the notes, then which field became
+// what. It needs no table, which the items may have taken up.
+std::vector<std::string> importReport(const ImportItems& items);
 
 }  // namespace vek

@@ -136,7 +136,9 @@ std::variant<DecodedText, ExchangeProblem> decodeImportBytes(std::string_view by
     if (encoding == TextChoices::Encoding::Guess && !isUtf8(bytes) &&
         bytes.find('\0') == std::string_view::npos && !holdsUtf8Characters(bytes))
         return fromWindows1252(bytes);
-    return DecodedText{std::string(bytes), {}};
+    DecodedText asItIs;
+    asItIs.asItIs = true;
+    return asItIs;
 }
 
 std::variant<ExchangeTable, ExchangeProblem> readImportText(std::string_view bytes)
@@ -150,7 +152,7 @@ std::variant<ExchangeTable, ExchangeProblem> readImportText(std::string_view byt
     auto decoded = decodeImportBytes(bytes, choices.encoding);
     if (auto* problem = std::get_if<ExchangeProblem>(&decoded)) return std::move(*problem);
     const DecodedText& text = std::get<DecodedText>(decoded);
-    auto reading = readExchangeText(text.utf8, choices);
+    auto reading = readExchangeText(text.asItIs ? bytes : std::string_view(text.utf8), choices);
     if (auto* table = std::get_if<ExchangeTable>(&reading))
         table->guessed.convertedFrom = text.convertedFrom;
     return reading;

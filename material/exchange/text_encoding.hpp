@@ -12,6 +12,7 @@ namespace vek {
 struct DecodedText {
     std::string utf8;
     std::string_view convertedFrom;  // "UTF-16LE", "UTF-16BE", "Windows-1252"; empty for UTF-8
+    bool asItIs = false;             // the bytes need no converting: utf8 is left empty
 };
 
 // UTF-16 with its byte-order mark is converted; UTF-16 without one and UTF-32
