@@ -60,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace vek;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    for (const std::string_view noteType : {std::string_view(), std::string_view("Basic")}) {
-        const auto read = readPackageTable(bytes, noteType);
+    // The default type, one named, and one deck of it: each path of the reading.
+    for (const PackageRequest& request :
+         {PackageRequest{}, PackageRequest{"Basic", {}}, PackageRequest{{}, "Default"}}) {
+        const auto read = readPackageTable(bytes, request, LibraryLoader(), {});
         if (const auto* problem = std::get_if<ExchangeProblem>(&read)) {
             fuzz::require(problem->line == 0 && fuzz::oneLine(problem->message),
                           "a package is refused as a whole, in one line");
