@@ -76,6 +76,33 @@ TEST_F(ImportScreenTest, FortyFiveItemsMakeThreeUnitsAndTheLastOneDrills)
     EXPECT_TRUE(answered);
 }
 
+TEST_F(ImportScreenTest, WithSpeechOnEmptyPhoneticLinesAreMadeAndCounted)
+{
+    console.speech.ipaOf = {{"bonjour", "b\xC9\x94\xCC\x83\xCA\x92\xCB\x88u\xCA\x81"}};
+    workDir.writeFile("two.txt", "bonjour\thello\nle vin\twine\n");
+    for (const bool speechOn : {false, true}) {
+        SCOPED_TRACE(speechOn);
+        test::TestConsole fresh;
+        fresh.speech.ipaOf = console.speech.ipaOf;
+        if (speechOn) workDir.writeFile("Speech.dat", "on\r\n");
+        DrillState run;
+        fresh.typeLines({"", "5", "4", "two.txt", "21", "", "y", "", "", "", "", ""});
+        runDrill(fresh, run);
+        const std::string unit = workDir.readFile("FR21.DAT");
+        ASSERT_FALSE(unit.empty());
+        // "le vin" has no IPA in the double's table: its line stays empty.
+        EXPECT_TRUE(
+            unit.starts_with(speechOn ? "hello\r\nbonjour\r\nbo\xA4-zhUr\r\nwine\r\nle vin\r\n\r\n"
+                                      : "hello\r\nbonjour\r\n\r\nwine\r\nle vin\r\n\r\n"))
+            << unit.substr(0, 40);
+        bool counted = false;
+        for (const VirtualScreen& screen : fresh.terminal.screensAtPrompts)
+            counted = counted || shows(screen, "1 phonetic line made by the speech engine");
+        EXPECT_EQ(counted, speechOn);
+        std::filesystem::remove(workDir.path() / "FR21.DAT");
+    }
+}
+
 TEST_F(ImportScreenTest, TheFirstItemsAreShownAsTheOrderReadsThemUntilEnterTakesIt)
 {
     workDir.writeFile("words.txt", "# mine\n" + wordList(4));
