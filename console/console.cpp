@@ -1,5 +1,6 @@
 #include "console/console.hpp"
 
+#include "console/clock.hpp"
 #include "console/cp437_utf8.hpp"
 #include "console/launcher.hpp"
 #include "console/numbers.hpp"
@@ -84,7 +85,7 @@ std::string Console::promptInput(std::string_view prompt, bool withQuestionMark,
         screen_.write(prompt);
         if (withQuestionMark) screen_.write("? ");
         sayPendingLine();
-        const auto typed = editor_.readLine(maxLength);
+        const auto typed = readTypedLine(maxLength, {});
         if (!typed) stopAsRequested();
         if (auto reply = promptReply(*typed)) return *reply;
         printLine(redoMessage);
@@ -94,9 +95,30 @@ std::string Console::promptInput(std::string_view prompt, bool withQuestionMark,
 std::string Console::lineInput(std::size_t maxLength, std::string_view proposed)
 {
     sayPendingLine();
-    const auto typed = editor_.readLine(maxLength, proposed);
+    const auto typed = readTypedLine(maxLength, proposed);
     if (!typed) stopAsRequested();
     return *typed;
+}
+
+void Console::letEnterGoOnFor(std::time_t seconds)
+{
+    enterGoesOnUntil_ = backends_.clock.now() + seconds;
+}
+
+std::optional<std::string> Console::readTypedLine(std::size_t maxLength, std::string_view proposed)
+{
+    const int row = screen_.cursorRow();
+    const int column = screen_.cursorColumn();
+    for (;;) {
+        auto typed = editor_.readLine(maxLength, proposed);
+        const bool goesOn = typed && typed->empty() && enterGoesOnUntil_ &&
+                            backends_.clock.now() <= *enterGoesOnUntil_;
+        if (!goesOn) {
+            enterGoesOnUntil_.reset();
+            return typed;
+        }
+        screen_.moveCursor(row, column);
+    }
 }
 
 // A melody is played a tone at a time, so between tones the terminal follows a

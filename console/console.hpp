@@ -8,6 +8,7 @@
 #include "console/virtual_screen.hpp"
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,6 +61,10 @@ class Console {
                           std::string_view proposed = {});
     // What the keyboard changed or left out of the line typed last.
     const TypingNotes& typingNotes() const { return editor_.notes(); }
+    // For so many seconds from now, an ENTER alone at the next prompt or line
+    // is read past: the learner is going on from what the screen just said,
+    // not answering what comes next. Any other line ends it.
+    void letEnterGoOnFor(std::time_t seconds);
 
     // Sound and counted pauses
     void playTone(float frequency, float ticks);
@@ -115,6 +120,7 @@ class Console {
     [[noreturn]] void stopAsRequested();
     void present();
     void sayPendingLine();
+    std::optional<std::string> readTypedLine(std::size_t maxLength, std::string_view proposed);
     void tellOnce(std::string_view notice);
 
     VirtualScreen screen_;
@@ -127,6 +133,7 @@ class Console {
     std::optional<std::string> lineToSay_;
     bool speechTroubleTold_ = false;
     std::chrono::steady_clock::time_point keyboardSeen_{};
+    std::optional<std::time_t> enterGoesOnUntil_;
 };
 
 }  // namespace vek

@@ -1,6 +1,5 @@
 #include "drill/lesson/coach_screens.hpp"
 
-#include "console/clock.hpp"
 #include "console/console.hpp"
 #include "drill/lesson/coach_line.hpp"
 #include "drill/rewards/flash_pause.hpp"
@@ -141,24 +140,8 @@ bool acknowledgedCopy(Console& console, DrillState& state, std::size_t index,
     console.locate(console.screen().cursorRow(), 1);
     console.printText(row);
     FlashPause(console, state.settings.flashTime);
-    state.copyAcknowledged = console.clock().now();
+    console.letEnterGoOnFor(continueWindow);
     return true;
-}
-
-std::string readAnswer(Console& console, DrillState& state)
-{
-    const int row = console.screen().cursorRow();
-    const int column = console.screen().cursorColumn();
-    for (;;) {
-        std::string typed = console.lineInput();
-        const bool goingOn = typed.empty() && state.copyAcknowledged &&
-                             console.clock().now() - *state.copyAcknowledged <= continueWindow;
-        if (!goingOn) {
-            state.copyAcknowledged.reset();
-            return typed;
-        }
-        console.locate(row, column);
-    }
 }
 
 }  // namespace vek

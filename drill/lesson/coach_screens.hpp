@@ -28,13 +28,9 @@ void showCoachLine(Console& console, const DrillState& state, std::size_t index,
                    std::string_view typed);
 
 // A reply at the continue prompt that is the expected answer: acknowledged for
-// a flash pause, and true. Nothing is counted.
+// a flash pause, and true. Nothing is counted. An ENTER alone just after it
+// goes on from it, whatever prompt comes next.
 bool acknowledgedCopy(Console& console, DrillState& state, std::size_t index,
                       std::string_view reply);
-
-// The answer typed at the question's row. Within a few seconds of a copy's
-// acknowledgement, an ENTER alone is the learner going on from it: it is read
-// past, and the row waits for the answer.
-std::string readAnswer(Console& console, DrillState& state);
 
 }  // namespace vek

@@ -97,7 +97,7 @@ Attempt askDictated(Console& console, DrillState& state, std::size_t index)
     const UnitItem& item = state.unit.items[index];
     drawQuestion(console, state);
     console.sayAtPrompt(spokenFrench(item.french));
-    const std::string typed = readAnswer(console, state);
+    const std::string typed = console.lineInput();
     console.printLine();
     console.printLine();
     EscapeCheck(console, typed);

@@ -56,7 +56,7 @@ Attempt askItem(Console& console, DrillState& state)
     console.printLine();
     console.printLine();
     sayQuestionAtPrompt(console, state, index);
-    const std::string typed = readAnswer(console, state);
+    const std::string typed = console.lineInput();
     console.printLine();
     console.printLine();
 

@@ -7,9 +7,6 @@
 #include "drill/state/title_list.hpp"
 #include "drill/state/unit_file.hpp"
 
-#include <ctime>
-#include <optional>
-
 namespace vek {
 
 // Everything the drill remembers during a run; main owns it.
@@ -26,9 +23,6 @@ struct DrillState {
     bool coachOn = false;
     // The learner's switch of speech, read once at start like the coach's.
     bool speechOn = false;
-    // When the coach's "Bien copié !" went off: an ENTER alone just after it
-    // goes on from it, and answers nothing.
-    std::optional<std::time_t> copyAcknowledged;
 };
 
 }  // namespace vek

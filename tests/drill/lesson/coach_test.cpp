@@ -236,6 +236,23 @@ TEST_F(CoachTest, AnEnterJustAfterACopyBackGoesOnAndIsNeverScored)
     }
 }
 
+TEST_F(CoachTest, AnEnterJustAfterTheLastItemsCopyBackLeavesTheScoreScreenWaiting)
+{
+    workDir.writeFile("Coach.dat", "on\r\n");
+    console.typeLines({"", "1", "", "3"});
+    console.typeLines({"l'e'le`ve", "la maison", "le chien", "le chat", "le pain"});
+    typeRightAnswers(console, 6, 19);
+    console.typeLines({"A20x", "A20f", ""});  // the copy-back, then ENTER at once
+    console.typeLines({"E", "A20f", "", "S", "x"});
+    runDrill(console, state);
+    // E is still taken: the round of the one missed item follows.
+    const std::size_t offer = 25;
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(offer + 1), 14),
+              "               Or Enter R to repeat this lesson  E");
+    EXPECT_EQ(trimmedRow(console.screenAtEnter(offer + 2), 11), "A20e");
+    EXPECT_EQ(readPassLog(workDir.readFile(passLogName)).passes.at(0).score, 19);
+}
+
 TEST_F(CoachTest, WithTheCoachOnANoteThatContradictsIsWrongAndNamed)
 {
     workDir.writeFile("Vek.dat", test::frenchToEnglish);
