@@ -7,6 +7,8 @@ build_packages=(g++ cmake make pkg-config libncurses-dev libasound2-dev libzip-d
     libzstd-dev libespeak-ng-dev)
 # tzdata: the tests of local dates and days run in named time zones.
 test_packages=("${build_packages[@]}" libgtest-dev libvterm-dev clang tzdata)
+# The Debian package built and judged as Debian judges it (.ci/run).
+package_packages=(dpkg-dev lintian)
 
 # libFuzzer and the sanitizers' runtime come in a package named after clang's
 # major version: libclang-rt-14-dev for clang 14.
