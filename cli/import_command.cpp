@@ -193,7 +193,8 @@ int runImportCommand(const std::vector<std::string>& arguments, const ToolContex
     }
     ImportItems& read = std::get<ImportItems>(items);
     std::optional<std::string> phoneticNote;
-    if (phonetic == "engine") {
+    // A list the units cannot hold is refused below: none of it is spoken.
+    if (phonetic == "engine" && read.items.size() <= itemsThatFit(*firstUnit)) {
         // Loaded only when a line is empty.
         SpeechEngine speech(tool.libraries);
         phoneticNote = phoneticFillNote(fillPhoneticLines(speech, read.items));
