@@ -209,3 +209,32 @@ TEST_F(ReviewRoundTest, TheReviewLearnsFromItself)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+// The settings say English to French; the item was missed the other way, and
+// the coach judges it that way: the English article is the one missing.
+TEST_F(ReviewRoundTest, TheCoachJudgesEachItemInItsOwnDirection)
+{
+    workDir.writeFile("Coach.dat", "on\r\n");
+    std::vector<std::string> lines = madeUpUnit("C");
+    lines[0] = "the pupil";
+    lines[1] = "l'\x82l\x8Ave";
+    workDir.writeFile("FR4.DAT", fileOf(lines));
+    workDir.writeFile(passLogName,
+                      passLogHeader() + passLogRows({daysAgo(1),
+                                                     "FR4.DAT",
+                                                     PassDirection::FrenchToEnglish,
+                                                     19,
+                                                     {{1, "l'\x82l\x8Ave", "the pupil", "x"}}}));
+    console.typeLines({"", "5", "6", "R", "pupil", "", "", "X"});
+    runDrill(console, state);
+    EXPECT_EQ(test::trimmedRow(console.screenAtEnter(4), 11), "l'\x82l\x8Ave");
+    EXPECT_EQ(test::trimmedRow(console.screenAtEnter(5), 25),
+              "The article the is missing. Type  the pupil");
+    EXPECT_EQ(state.settings.direction, "E");
+}
+
+}  // namespace
+}  // namespace vek
