@@ -25,10 +25,14 @@ std::size_t skippedCount(std::string_view bytes)
     std::string header = passLogHeader();
     header.pop_back();
     std::size_t count = 0;
+    bool first = true;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         if (end == std::string_view::npos) break;
         std::string_view line = bytes.substr(0, end);
+        // A byte order mark may begin the file.
+        if (first && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        first = false;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line == header || line.empty()) ++count;
         bytes.remove_prefix(end + 1);

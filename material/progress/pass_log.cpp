@@ -409,7 +409,6 @@ void PassLogReader::read(std::string_view bytes)
         bytes.remove_prefix(end + 1);
     }
     carry_.assign(bytes);
-    started_ = started_ || !carry_.empty();
 }
 
 void PassLogReader::readLine(std::string_view line)

@@ -69,8 +69,8 @@ class PassLogReader {
     std::size_t rows_ = 0;
     std::unique_ptr<PassCollector> collector_;
     std::string header_;
-    std::string carry_;  // a line begun in the bytes read last
-    bool started_ = false;
+    std::string carry_;     // a line begun in the bytes read last
+    bool started_ = false;  // once the first line is read
 };
 
 // The same, over a log held in memory.

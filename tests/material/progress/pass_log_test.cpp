@@ -184,3 +184,27 @@ TEST(PassLog, PassesLeftWithoutTheirMissedItemsAreStillCheckedAndCounted)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+// A file streams in pieces cut anywhere, even inside the byte order mark.
+TEST(PassLog, ReadInPiecesItReadsAsWhole)
+{
+    const std::string log = "\xEF\xBB\xBF" + logOf({perfectPass(), passWithMisses()}) + "cut";
+    const PassLogReading whole = readPassLog(log);
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}}) {
+        SCOPED_TRACE(piece);
+        std::vector<PassRecord> passes;
+        PassLogReader reader([&](PassRecord& pass) { passes.push_back(pass); });
+        for (std::size_t at = 0; at < log.size(); at += piece)
+            reader.read(std::string_view(log).substr(at, piece));
+        EXPECT_EQ(reader.finish(), whole.badLines);
+        EXPECT_EQ(passes, whole.passes);
+    }
+    EXPECT_EQ(whole.passes.size(), 2u);
+    EXPECT_EQ(whole.badLines, 1u);
+}
+
+}  // namespace
+}  // namespace vek
