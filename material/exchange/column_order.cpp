@@ -1,6 +1,7 @@
 #include "material/exchange/column_order.hpp"
 
 #include "console/ascii.hpp"
+#include "console/terminal_text.hpp"
 #include "material/exchange/ipa_respelling.hpp"
 
 #include <algorithm>
@@ -195,10 +196,11 @@ Content contentOf(const std::vector<std::string>& column)
     return Content::Text;
 }
 
+// A field's name as the learner is told it: the file's own text, made safe.
 std::string columnName(const std::vector<std::string>& names, std::size_t column)
 {
     if (column < names.size() && !trimmed(names[column], blanksAndTabs).empty())
-        return std::string(trimmed(names[column], blanksAndTabs));
+        return terminalSafe(trimmed(names[column], blanksAndTabs));
     return "column " + std::to_string(column + 1);
 }
 

@@ -112,8 +112,9 @@ std::string controlsIn(std::string_view text)
 
 TEST_F(PackageImportTest, ADecksOwnNamesReachTheTerminalAsText)
 {
-    const BuiltNoteType hostile{
-        1700000000003, "Basic\x1B[2J\x1B]0;owned\a\r\nvek: all done", {"Front", "Back"}};
+    const BuiltNoteType hostile{1700000000003,
+                                "Basic\x1B[2J\x1B]0;owned\a\r\nvek: all done",
+                                {"Front", "Back\x1B[2J" + std::string(300, 'b')}};
     const BuiltNoteType hidden{1700000000004,
                                "Other\xC2\x9B"
                                "2J\x7F",
@@ -134,6 +135,10 @@ TEST_F(PackageImportTest, ADecksOwnNamesReachTheTerminalAsText)
         std::string(quotedLength, 'n') + "...\" (1)\n"))
         << out.str();
     EXPECT_EQ(out.str().find("\nvek: all done"), std::string::npos);
+    // A field's name too is shown made safe and cut.
+    EXPECT_NE(out.str().find("Back^[[2J" + std::string(quotedLength - 9, 'b') + "..."),
+              std::string::npos)
+        << out.str();
     EXPECT_EQ(unitLines("FR21.DAT")[1], "le chat");
 
     // Named wrong, the refusal lists them the same way, and writes nothing.
