@@ -287,7 +287,7 @@ int main(int argc, char** argv)
                        self.c_str());
     if (what == "media" || what == "all")
         status |=
-            media(folder, count > 0 && what == "media" ? static_cast<std::size_t>(count) : 512,
+            media(folder, count > 0 && what == "media" ? static_cast<std::size_t>(count) : 1024,
                   self.c_str());
     // VEK_BENCH_KEEP keeps the files built, to look at with other tools.
     if (std::getenv("VEK_BENCH_KEEP") == nullptr)
