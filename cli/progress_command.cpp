@@ -47,8 +47,8 @@ void printAllUnits(const std::vector<UnitProgress>& units, UnitTitles& titles, s
             out.line() << lineOf(row);
 }
 
-void printOneUnit(const UnitProgress& unit, UnitTitles& titles,
-                  std::string_view now, const UnitSchedule& schedule, const OutputStream& out)
+void printOneUnit(const UnitProgress& unit, UnitTitles& titles, std::string_view now,
+                  const UnitSchedule& schedule, const OutputStream& out)
 {
     out.line() << lineOf("Unit " + unit.unitText + "   " + titles.of(unit.unitText));
     for (const std::string& figures : unitFigures(unit, now))
@@ -111,7 +111,11 @@ int runProgressCommand(const std::vector<std::string>& arguments, const ToolCont
     const CalendarDate today = localDateOf(moment);
     FolderProgress progress;
     try {
-        progress = readFolderProgress(fileSystem, today);
+        // The table lists no words; one unit's page lists its own.
+        progress = arguments.empty()
+                       ? readFolderProgress(fileSystem, today, {}, MissedWords::Left)
+                       : readFolderProgress(fileSystem, today, {}, MissedWords::OfOneUnit,
+                                            unitFileName(arguments[0]));
     } catch (const RunFailure&) {
         err.line() << "vek: progress: this folder cannot be read";
         return exitRefused;

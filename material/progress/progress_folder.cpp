@@ -32,7 +32,8 @@ std::string withoutOwnNumber(std::string_view title, int set, std::size_t place)
 }  // namespace
 
 FolderProgress readFolderProgress(FileSystem& fileSystem, CalendarDate today,
-                                  const KeepMissedItems& keepPasses, MissedWords words)
+                                  const KeepMissedItems& keepPasses, MissedWords words,
+                                  std::string_view oneUnit)
 {
     FolderProgress progress;
     // Listed first: a folder that cannot be listed is no place to read a log in.
@@ -44,9 +45,11 @@ FolderProgress readFolderProgress(FileSystem& fileSystem, CalendarDate today,
             gathering.add(pass);
             if (keepPasses && keepPasses(pass)) progress.passes.push_back(std::move(pass));
         },
-        words == MissedWords::Counted
-            ? KeepMissedItems{}
-            : KeepMissedItems(keepPasses ? keepPasses : [](const PassRecord&) { return false; }));
+        [&](const PassRecord& pass) {
+            return words == MissedWords::Counted || (keepPasses && keepPasses(pass)) ||
+                   (words == MissedWords::OfOneUnit &&
+                    equalIgnoringAsciiCase(pass.unitFile, oneUnit));
+        });
     try {
         readLogInPieces(fileSystem, passLogName,
                         [&](std::string_view piece) { reader.read(piece); });

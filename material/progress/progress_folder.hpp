@@ -29,9 +29,9 @@ struct FolderProgress {
 inline constexpr std::string_view logUnreadableNote =
     "the log of passes progress.tsv cannot be read";
 
-// Whether each unit gets its words missed most: the schedule alone needs none,
-// and reads faster without them.
-enum class MissedWords { Counted, Left };
+// Which units get their words missed most: the schedule alone needs none, and
+// reads faster without them; a unit's own page needs only its own.
+enum class MissedWords { Counted, Left, OfOneUnit };
 
 // A folder that cannot be listed throws RunFailure (Other). The log is read
 // once, whatever its length; each unit gets its figures (and its words missed
@@ -39,7 +39,8 @@ enum class MissedWords { Counted, Left };
 // empty). A pass dated after today is placed as inPassOrder says.
 FolderProgress readFolderProgress(FileSystem& fileSystem, CalendarDate today,
                                   const KeepMissedItems& keepPasses = {},
-                                  MissedWords words = MissedWords::Counted);
+                                  MissedWords words = MissedWords::Counted,
+                                  std::string_view oneUnit = {});
 
 // The unit the typed text names; one never drilled when the folder knows none.
 UnitProgress unitNamed(const FolderProgress& progress, std::string_view unitText);
