@@ -547,15 +547,18 @@ bool namesColumns(const std::vector<std::string>& fields)
 {
     if (fields.size() < 2) return false;
     std::size_t names = 0;
-    bool side = false;
+    std::set<ColumnRole> roles;
     for (const std::string& field : fields) {
-        if (trimmed(field, blanksAndTabs).empty()) return false;
+        if (trimmed(field).empty()) return false;
         const RoleName* known = knownName(field);
         if (!known) continue;
         ++names;
-        side = side || known->role == ColumnRole::French || known->role == ColumnRole::English;
+        roles.insert(known->role);
     }
-    return side && (names >= 2 || names == fields.size());
+    const bool side = roles.contains(ColumnRole::French) || roles.contains(ColumnRole::English);
+    // "mot, word" is an item: names of columns say different things, or
+    // three of them do ("Front, French, English").
+    return side && names >= 2 && (roles.size() >= 2 || names >= 3);
 }
 
 }  // namespace vek

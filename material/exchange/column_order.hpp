@@ -85,7 +85,8 @@ ColumnOrder lineColumnOrder(const ExchangeTable& table, std::size_t fieldCount,
 
 // Names of columns, in English or French, any case ("Fran\xC3\xA7ais",
 // "Front", "Prononciation", "Tags"). A first line is one of column names when
-// two or more of its fields are such names and one of them names a side.
+// two or more of its fields are such names, one of them names a side, and
+// they say different things or are three ("mot, word" is an item).
 bool isColumnName(std::string_view text);
 bool namesColumns(const std::vector<std::string>& fields);
 

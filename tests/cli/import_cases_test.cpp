@@ -122,6 +122,12 @@ TEST_F(ImportCasesTest, ListsAsTheyAreSharedBecomeUnitsOrAreRefusedWithTheirReas
          0,
          {"Front as French, Back as English, Picture skipped"},
          {{"the apple", "la pomme", ""}}},
+        {"a first item of two names of French is an item",
+         "mot\tword\nle chat\tthe cat\n",
+         {},
+         0,
+         {"fields: column 1 as French, column 2 as English"},
+         {{"word", "mot", ""}, {"the cat", "le chat", ""}}},
         // Without names, the values.
         {"three columns that cannot be told apart",
          "le chat\tle sha\tthe cat\nla mer\tla mair\tthe sea\n",

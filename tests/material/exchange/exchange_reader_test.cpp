@@ -486,9 +486,11 @@ TEST(ColumnOrder, NamesColumnsInEnglishAndFrenchAnyCase)
     EXPECT_FALSE(isColumnName(""));
     EXPECT_FALSE(isColumnName("chat"));
     EXPECT_TRUE(namesColumns({"Front", "Back", "Tags"}));
-    EXPECT_TRUE(namesColumns({"French", "Fran\xC3\xA7"
-                                        "ais"}));  // French twice: the second is skipped
+    EXPECT_FALSE(namesColumns({"French", "Fran\xC3\xA7"
+                                         "ais"}));  // French twice, and nothing else
     EXPECT_TRUE(namesColumns({"French", "English", "Part of speech"}));
+    EXPECT_TRUE(namesColumns({"Front", "French", "English"}));
+    EXPECT_FALSE(namesColumns({"mot", "word"}));  // a first item, both names of French
     EXPECT_FALSE(namesColumns({"French", "le fran\xC3\xA7"
                                          "ais"}));
     EXPECT_FALSE(namesColumns({"Tags", "Notes"}));  // neither French nor English
