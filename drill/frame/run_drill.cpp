@@ -29,12 +29,25 @@ namespace vek {
 
 namespace {
 
+// Read once, at the first screen that can speak (every lesson, review and
+// dictation starts at one of them): the start, which speaks nothing, does no
+// more work for it.
+void readSpeechSwitchOnce(NextScreen screen, Console& console, DrillState& state)
+{
+    if (state.speechSwitchRead) return;
+    if (screen != NextScreen::Lessons && screen != NextScreen::Editor &&
+        screen != NextScreen::SetNumberPrompt && screen != NextScreen::UnitNumberPrompt)
+        return;
+    state.speechOn = readSpeechSwitch(console);
+    state.speechSwitchRead = true;
+}
+
 NextScreen runScreen(NextScreen screen, Console& console, DrillState& state)
 {
+    readSpeechSwitchOnce(screen, console, state);
     switch (screen) {
     case NextScreen::Start:
         state.coachOn = readCoachSwitch(console);
-        state.speechOn = readSpeechSwitch(console);
         readSettings(console, state.settings);
         return NextScreen::TitleScreen;
     case NextScreen::TitleScreen:

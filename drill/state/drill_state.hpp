@@ -21,8 +21,10 @@ struct DrillState {
     // The learner's switch of the coach, read once at start; off, every screen
     // is as it has always been.
     bool coachOn = false;
-    // The learner's switch of speech, read once at start like the coach's.
+    // The learner's switch of speech, read once, at the first screen that can
+    // speak; off, every screen is as it has always been.
     bool speechOn = false;
+    bool speechSwitchRead = false;
 };
 
 }  // namespace vek
