@@ -292,9 +292,58 @@ ExchangeProblem stoppedReading()
     return refusal("the reading was stopped");
 }
 
+namespace {
+
+// A package's size is no limit, so its directory of entries, which libzip
+// reads whole, is held to one: far more entries than any deck's sounds.
+constexpr std::uint64_t maxDirectoryBytes = 64 * 1024 * 1024;
+
+std::uint64_t littleEndian(std::string_view bytes, std::size_t at, std::size_t size)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The size the end of the archive gives its directory; nothing when it
+// cannot be found, which libzip then refuses in its own words.
+std::optional<std::uint64_t> directorySize(const PackageFile& file)
+{
+    const auto readAt = [&](std::uint64_t offset, std::size_t size) -> std::optional<std::string> {
+        std::string bytes(size, '\0');
+        std::size_t filled = 0;
+        while (filled < size) {
+            const auto got = file.fileSystem.readAt(file.descriptor, offset + filled,
+                                                    std::span<char>(bytes).subspan(filled));
+            if (got.failed() || got.value == 0) return std::nullopt;
+            filled += got.value;
+        }
+        return bytes;
+    };
+    // The end record is 22 bytes, and a comment of up to 65,535 may follow it.
+    const std::uint64_t tailSize = std::min<std::uint64_t>(file.size, 22 + 65535);
+    const auto tail = readAt(file.size - tailSize, static_cast<std::size_t>(tailSize));
+    if (!tail || tail->size() < 22) return std::nullopt;
+    const std::size_t end = tail->rfind(emptyZipMagic);
+    if (end == std::string::npos || end + 22 > tail->size()) return std::nullopt;
+    const std::uint64_t size = littleEndian(*tail, end + 12, 4);
+    if (size != 0xFFFFFFFF) return size;
+    // Zip64: a locator before the end record points at the larger record.
+    if (end < 20 || tail->compare(end - 20, 4, "PK\x06\x07") != 0) return std::nullopt;
+    const auto record = readAt(littleEndian(*tail, end - 20 + 8, 8), 56);
+    if (!record || record->compare(0, 4, "PK\x06\x06") != 0) return std::nullopt;
+    return littleEndian(*record, 40, 8);
+}
+
+}  // namespace
+
 std::variant<CollectionBytes, ExchangeProblem>
 collectionOfFile(const PackageLibraries& libraries, const PackageFile& file, const StopCheck& stop)
 {
+    if (const auto size = directorySize(file); size && *size > maxDirectoryBytes)
+        return refusal("the zip archive's directory of entries takes " + megabytes(*size) +
+                       ", more than the " + megabytes(maxDirectoryBytes) + " a package may have");
     const ZipCalls& zip = libraries.zip;
     FileSource source{file, stop};
     zip_error_t error;

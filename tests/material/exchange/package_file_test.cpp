@@ -66,6 +66,27 @@ TEST(PackageFile, OnlyTheCollectionIsReadNeverTheSoundsBesideIt)
     EXPECT_LT(disk.bytesRead, collection.size() + (1 << 20)) << "a sound was read";
 }
 
+// However large a package may be, the directory libzip reads whole is held
+// to a size: one that claims more is refused before it is read.
+TEST(PackageFile, ADirectoryOfEntriesTooLargeIsRefusedBeforeItIsRead)
+{
+    const test::TempWorkDir dir;
+    std::string package = test::trainerPackage(11, {basic}, words(3));
+    const std::size_t end = package.rfind(std::string("PK\x05\x06", 4));
+    ASSERT_NE(end, std::string::npos);
+    // The directory's size, at 12 from the end record's start: 100 MiB.
+    const std::uint32_t claimed = 100u << 20;
+    for (int i = 0; i < 4; ++i)
+        package[end + 12 + static_cast<std::size_t>(i)] = static_cast<char>(claimed >> (8 * i));
+    dir.writeFile("deck.apkg", package);
+    PosixFileSystem disk;
+    const auto read = readImportTable(disk, "deck.apkg", PackageRequest{}, LibraryLoader(), {});
+    ASSERT_TRUE(std::holds_alternative<ExchangeProblem>(read));
+    EXPECT_EQ(std::get<ExchangeProblem>(read).message,
+              "the zip archive's directory of entries takes 100 MB, more than the 64 MB a "
+              "package may have");
+}
+
 // Stopped at any of the places the reading asks, the import is refused with
 // the reason and nothing else happens; never asked to stop, it reads all.
 TEST(PackageFile, AStopAtAnyPointEndsTheReadingWithItsReason)
