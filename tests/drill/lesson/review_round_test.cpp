@@ -238,3 +238,31 @@ TEST_F(ReviewRoundTest, TheCoachJudgesEachItemInItsOwnDirection)
 
 }  // namespace
 }  // namespace vek
+
+namespace vek {
+namespace {
+
+// With the coach on, the review's score screen offers E as a lesson's does.
+TEST_F(ReviewRoundTest, WithTheCoachOnTheReviewOffersTheItemsItMissed)
+{
+    workDir.writeFile("Coach.dat", "on\r\n");
+    workDir.writeFile(passLogName, passLogHeader() + passLogRows({daysAgo(2),
+                                                                  "FR7.DAT",
+                                                                  PassDirection::EnglishToFrench,
+                                                                  18,
+                                                                  {{2, "A2f", "A2f", "a"},
+                                                                   {5, "A5f", "A5f", "a"}}}));
+    console.typeLines({"", "5", "6", "R", "A2f", "nope", "", "E", "A5f", "", "X"});
+    runDrill(console, state);
+    const auto& prompts = console.terminal.screensAtPrompts;
+    const auto score = std::find_if(prompts.begin(), prompts.end(), [](const VirtualScreen& s) {
+        return test::trimmedRow(s, 10).ends_with("Votre marque est 1 of 2");
+    });
+    ASSERT_NE(score, prompts.end());
+    EXPECT_EQ(test::trimmedRow(*score, 13),
+              "               Or Enter E to go over the 1 missed item");
+    EXPECT_EQ(test::trimmedRow(*(score + 1), 11), "A5e");  // E: the missed item again
+}
+
+}  // namespace
+}  // namespace vek
