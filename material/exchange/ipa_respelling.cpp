@@ -131,13 +131,32 @@ struct Sound {
     IpaKind kind;
 };
 
+// The symbols by their first character, the longest of each first: a field
+// is looked up a character at a time, not against the whole table.
+struct FirstCharacter {
+    char32_t first;
+    const IpaSymbol* symbol;
+};
+
+std::vector<FirstCharacter> byFirstCharacter()
+{
+    std::vector<FirstCharacter> symbols;
+    for (const IpaSymbol& symbol : table)
+        symbols.push_back({symbol.ipa.front(), &symbol});
+    std::stable_sort(symbols.begin(), symbols.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.symbol->ipa.size() > b.symbol->ipa.size();
+    });
+    return symbols;
+}
+
 const IpaSymbol* longestAt(std::u32string_view text)
 {
-    const IpaSymbol* best = nullptr;
-    for (const IpaSymbol& symbol : table)
-        if (text.starts_with(symbol.ipa) && (!best || symbol.ipa.size() > best->ipa.size()))
-            best = &symbol;
-    return best;
+    static const std::vector<FirstCharacter> symbols = byFirstCharacter();
+    auto at = std::lower_bound(symbols.begin(), symbols.end(), text.front(),
+                               [](const FirstCharacter& s, char32_t c) { return s.first < c; });
+    for (; at != symbols.end() && at->first == text.front(); ++at)
+        if (text.starts_with(at->symbol->ipa)) return at->symbol;
+    return nullptr;
 }
 
 bool isConsonant(IpaKind kind)

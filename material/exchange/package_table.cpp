@@ -350,6 +350,14 @@ std::vector<std::string> packageNotes(const PackageReading& reading)
     if (!reading.deck.empty()) types += " in deck " + quoted(reading.deck);
     if (!others.empty()) types += "; other types: " + others;
     notes.push_back("read " + from + ": " + counted(reading.notesRead, "note") + types);
+    if (reading.deck.empty() && reading.decks.size() > 1) {
+        std::string decks;
+        for (std::size_t d = 0; d < reading.decks.size(); ++d)
+            decks += (d > 0 ? ", " : "") + quoted(reading.decks[d]) + " (" +
+                     std::to_string(reading.deckNotes[d]) + ")";
+        notes.push_back("the notes lie in " + std::to_string(reading.decks.size()) +
+                        " decks: " + decks);
+    }
     const auto skipped = [&](std::size_t count, std::string_view why) {
         if (count > 0) notes.push_back(counted(count, "note") + " skipped: " + std::string(why));
     };

@@ -152,6 +152,16 @@ std::vector<PackageCase> cases()
          {"to eat", "manger", "", "to go", "aller", ""},
          "",
          "read collection.anki21b: 2 notes of type \"Basic\" in deck \"verbs\""},
+        {"every deck when none is named, and they are said",
+         [] {
+             return one(basic, {{1, 0, {"manger", "to eat"}, "Verbs"},
+                                {2, 0, {"le chat", "the cat"}, "Nouns"},
+                                {3, 0, {"aller", "to go"}, "Verbs"}});
+         },
+         {},
+         {"to eat", "manger", "", "the cat", "le chat", "", "to go", "aller", ""},
+         "",
+         "the notes lie in 2 decks: \"Verbs\" (2), \"Nouns\" (1)"},
         {"a deck the package has not got",
          [] {
              return one(basic, {{1, 0, {"manger", "to eat"}, "Verbs"}});
