@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/library_loader.hpp"
 #include "console/line_editor.hpp"
 #include "console/log_file.hpp"
 #include "console/speech.hpp"
@@ -31,7 +32,8 @@ struct ConsoleBackends {
     Launcher& launcher;
     FileSystem& fileSystem;
     const Clock& clock;
-    Speech* speech = nullptr;  // none: nothing is ever spoken
+    Speech* speech = nullptr;                  // none: nothing is ever spoken
+    const LibraryLoader* libraries = nullptr;  // none: the libraries as installed
 };
 
 // Everything a program shows, reads, stores or plays goes through here. The
@@ -96,6 +98,11 @@ class Console {
     FileSystem& fileSystem() { return backends_.fileSystem; }
     // Today, for the schedule and the log of passes.
     const Clock& clock() const { return backends_.clock; }
+    // The optional libraries, for the material's package reader.
+    const LibraryLoader& libraries() const
+    {
+        return backends_.libraries ? *backends_.libraries : installedLibraries_;
+    }
     // A log never disturbs a lesson: appending throws nothing.
     bool appendRecord(std::string_view name, std::string_view record,
                       std::string_view headerWhenNew)
@@ -125,6 +132,7 @@ class Console {
 
     VirtualScreen screen_;
     ConsoleBackends backends_;
+    const LibraryLoader installedLibraries_;
     LineEditor editor_;
     TextFile file_;
     bool stopClearsScreen_ = true;

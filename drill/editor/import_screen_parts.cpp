@@ -22,7 +22,7 @@ std::variant<ExchangeTable, ExchangeProblem> readList(Console& console, std::str
                                                       const PackageRequest& package,
                                                       const TextChoices& choices)
 {
-    auto table = readImportTable(console.fileSystem(), name, package, LibraryLoader(),
+    auto table = readImportTable(console.fileSystem(), name, package, console.libraries(),
                                  console.stopCheck(), choices);
     console.endIfStopped();
     return table;

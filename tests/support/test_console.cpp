@@ -88,7 +88,8 @@ std::optional<std::string> ScriptedSpeech::ipa(std::string_view french)
 }
 
 TestConsole::TestConsole()
-    : Console(ConsoleBackends{terminal, speaker, pauser, launcher, files, testClock, &speech})
+    : Console(
+          ConsoleBackends{terminal, speaker, pauser, launcher, files, testClock, &speech, &loader})
 {
 }
 

@@ -141,6 +141,7 @@ struct TestBackends {
     PosixFileSystem disk;
     FaultFileSystem files{disk};  // no faults unless a test asks for them
     SetClock testClock;           // a fixed day unless a test moves it
+    LibraryLoader loader;         // every library, unless a test takes some away
 };
 
 // A console over a scripted terminal, a recording speaker, a counting pauser and

@@ -199,5 +199,17 @@ TEST_F(PackageImportScreenTest, ADamagedPackageGetsOneLineAndWritesNothing)
     EXPECT_EQ(names(), before);
 }
 
+TEST_F(PackageImportScreenTest, WithoutALibraryTheScreenNamesTheDebianPackageAndWritesNothing)
+{
+    workDir.writeFile("french.apkg",
+                      test::trainerPackage(11, {basic}, {{1, basic.id, {"oui", "yes"}}}));
+    const std::set<std::string> before = names();
+    console.loader = LibraryLoader::without({Library::Zstd});
+    runEditor({"4", "french.apkg"});
+    EXPECT_TRUE(shows(lastPrompt(), "   french.apkg: reading a package needs the Debian package " +
+                                        std::string(LibraryLoader::debianPackage(Library::Zstd))));
+    EXPECT_EQ(names(), before);
+}
+
 }  // namespace
 }  // namespace vek
