@@ -138,7 +138,7 @@ void UnitGathering::add(const PassRecord& pass)
         MissedItemTally& tally = gathered.missed[item.french];
         if (tally.count.times == 0) tally.count.french = item.french;
         tally.count.times += 1;
-        tally.count.lastTyped = item.typed;
+        if (tally.count.lastTyped != item.typed) tally.count.lastTyped = item.typed;
         tally.lastMiss = ++missOrder_;
     }
 }

@@ -85,7 +85,7 @@ class UnitGathering {
     };
     struct Gathered {
         UnitProgress unit;
-        std::map<std::string, MissedItemTally> missed;  // by the French line
+        std::unordered_map<std::string, MissedItemTally> missed;  // by the French line
     };
     Gathered* gatheredFor(const std::string& unitFile);
 
