@@ -13,12 +13,17 @@ namespace vek::realterm {
 
 namespace {
 
-bool mapsSoundLibrary(pid_t pid)
+bool mapsLibrary(pid_t pid, std::string_view name)
 {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     for (std::string line; std::getline(maps, line);)
-        if (line.find("libasound") != std::string::npos) return true;
+        if (line.find(name) != std::string::npos) return true;
     return false;
+}
+
+bool mapsSoundLibrary(pid_t pid)
+{
+    return mapsLibrary(pid, "libasound");
 }
 
 // Where this process finds the sound library; empty when it finds none.
@@ -40,6 +45,24 @@ TEST(SoundLibrary, IsLoadedOnlyWhenTheFirstMelodyStarts)
     ASSERT_TRUE(answerEveryItemToTheSerenade(session));
     ASSERT_TRUE(startTheMelody(session));
     EXPECT_TRUE(mapsSoundLibrary(session.pid()));
+    session.sendSignal(SIGTERM);
+    expectEndsAsX(session, 1s);
+}
+
+// A start pays for none of them: each is opened where it is first used.
+TEST(OptionalLibraries, NoneIsLoadedByTheStartOrTheEditor)
+{
+    DrillRun run;
+    PtySession session(run.launch);
+    ASSERT_TRUE(reachEditorMenu(session));
+    for (const Library library :
+         {Library::Sound, Library::Zip, Library::Sqlite, Library::Zstd, Library::Speech}) {
+        const std::string_view soname = LibraryLoader::fileName(library);
+        SCOPED_TRACE(soname);
+        if (!soname.empty()) {
+            EXPECT_FALSE(mapsLibrary(session.pid(), soname.substr(0, soname.find(".so"))));
+        }
+    }
     session.sendSignal(SIGTERM);
     expectEndsAsX(session, 1s);
 }
