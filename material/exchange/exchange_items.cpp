@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 namespace vek {
 
@@ -108,12 +109,27 @@ std::variant<std::vector<ExchangeItem>, ExchangeProblem> exchangeItems(const Exc
     return std::move(std::get<ItemReading>(reading).items);
 }
 
-std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
-                                                     const ColumnOrder& given, bool skipping)
+namespace {
+
+// Gives up a record's fields once its item is made, when the caller gave the
+// table up: a long list is then never held twice, as records and as items.
+struct Released {
+    ExchangeRecord* record;
+    ~Released()
+    {
+        if (record) std::vector<std::string>().swap(record->fields);
+    }
+};
+
+template <typename Table>
+std::variant<ItemReading, ExchangeProblem> itemsOf(Table& table, const ColumnOrder& given,
+                                                   bool skipping)
 {
     const bool byLineCount = readsByLineCount(table, given);
     ItemReading reading;
-    for (const ExchangeRecord& record : table.records) {
+    for (auto& record : table.records) {
+        const Released released{std::is_const_v<Table> ? nullptr
+                                                       : const_cast<ExchangeRecord*>(&record)};
         const ColumnOrder order =
             byLineCount ? lineColumnOrder(table, record.fields.size(), given) : given;
         if (byLineCount && !skipping) {
@@ -172,6 +188,20 @@ std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
         reading.items.push_back(std::move(item));
     }
     return reading;
+}
+
+}  // namespace
+
+std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
+                                                     const ColumnOrder& given, bool skipping)
+{
+    return itemsOf(table, given, skipping);
+}
+
+std::variant<ItemReading, ExchangeProblem> readItems(ExchangeTable&& table,
+                                                     const ColumnOrder& given, bool skipping)
+{
+    return itemsOf(table, given, skipping);
 }
 
 std::string shownInCodePage(std::string_view utf8)

@@ -46,6 +46,10 @@ struct ItemReading {
 };
 std::variant<ItemReading, ExchangeProblem> readItems(const ExchangeTable& table,
                                                      const ColumnOrder& order, bool skipping);
+// The same from a table given up: each record's fields go once its item is
+// made, so that a long list is not held twice.
+std::variant<ItemReading, ExchangeProblem> readItems(ExchangeTable&& table,
+                                                     const ColumnOrder& order, bool skipping);
 
 // A field in the code page for showing, whatever it holds: '?' for what
 // cannot be folded.

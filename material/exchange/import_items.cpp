@@ -101,7 +101,8 @@ std::variant<ImportItems, ExchangeProblem> importItems(ExchangeTable table,
     }
     if (!choices.keepIpa) result.respelled = respellIpa(table, order);
     // Kept, IPA is refused at its line as any sign the code page lacks.
-    auto reading = readItems(table, order, table.package && !choices.keepIpa);
+    const bool skipping = table.package && !choices.keepIpa;
+    auto reading = readItems(std::move(table), order, skipping);
     if (auto* problem = std::get_if<ExchangeProblem>(&reading)) return std::move(*problem);
     ItemReading& read = std::get<ItemReading>(reading);
     result.listItems = read.items.size();
