@@ -127,6 +127,8 @@ std::variant<ItemReading, ExchangeProblem> itemsOf(Table& table, const ColumnOrd
 {
     const bool byLineCount = readsByLineCount(table, given);
     ItemReading reading;
+    // An item a record at most: room made once, never held twice as it grows.
+    reading.items.reserve(table.records.size());
     for (auto& record : table.records) {
         const Released released{std::is_const_v<Table> ? nullptr
                                                        : const_cast<ExchangeRecord*>(&record)};
