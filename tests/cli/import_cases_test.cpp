@@ -13,6 +13,24 @@ using ImportCasesTest = CliTest;
 // An item as a unit file holds it: English, French, phonetic.
 using Item = std::array<std::string, 3>;
 
+const BuiltNoteType basic{1700000000001, "Basic", {"Front", "Back"}};
+const BuiltNoteType reversed{1700000000002, "Basic (and reversed card)", {"Front", "Back"}};
+const BuiltNoteType typeIn{1700000000003, "Basic (type in the answer)", {"Front", "Back"}};
+const BuiltNoteType rich{1700000000004, "French", {"French", "English", "IPA", "Audio", "Example"}};
+const BuiltNoteType named{1700000000005,
+                          "Vocabulaire",
+                          {"Fran\xC3\xA7"
+                           "ais",
+                           "Anglais", "Prononciation"}};
+const BuiltNoteType cloze{1700000000006, "Cloze", {"Text", "Back Extra"}, true};
+
+std::string one(const BuiltNoteType& type, std::vector<BuiltNote> notes, int schema = 18)
+{
+    for (BuiltNote& note : notes)
+        note.typeId = type.id;
+    return trainerPackage(schema, {type}, notes);
+}
+
 // Lists as learners bring them, each a file built here: what it becomes, or
 // the line it is refused with and nothing written.
 TEST_F(ImportCasesTest, ListsAsTheyAreSharedBecomeUnitsOrAreRefusedWithTheirReason)
@@ -270,6 +288,167 @@ TEST_F(ImportCasesTest, ListsAsTheyAreSharedBecomeUnitsOrAreRefusedWithTheirReas
          {"separated by commas"},
          {{"one and two", "un, deux", ""}}},
         {"a NUL byte", "un\tone\nle\0chien\tthe dog\n"s, {}, 1, {"vek: list.txt:2:"}, {}},
+        // Packages as shared decks come: the layouts, and each way a deck once
+        // came out wrong.
+        {"package: Basic",
+         ([] {
+             return one(basic, {{1, 0, {"le chat", "the cat"}}, {2, 0, {"le chien", "the dog"}}});
+         })(),
+         {},
+         0,
+         {},
+         {{"the cat", "le chat", ""}, {"the dog", "le chien", ""}}},
+        {"package: Basic and reversed",
+         ([] {
+             return one(reversed, {{1, 0, {"la mer", "the sea"}}}, 11);
+         })(),
+         {},
+         0,
+         {},
+         {{"the sea", "la mer", ""}}},
+        {"package: type-in",
+         ([] {
+             return one(typeIn, {{1, 0, {"le pain", "bread"}}});
+         })(),
+         {},
+         0,
+         {},
+         {{"bread", "le pain", ""}}},
+        {"package: French, English, IPA, audio and example; IPA without slashes respelled",
+         ([] {
+             return one(rich, {{1,
+                                0,
+                                {"le caf\xC3\xA9", "coffee", "kafe", "[sound:cafe.mp3]",
+                                 "Un caf\xC3\xA9, s'il vous pla\xC3\xAEt."}},
+                               {2, 0, {"vous", "you", "vu", "", ""}}});
+         })(),
+         {},
+         0,
+         {"list.txt: "
+          "2 phonetic lines respelled from IPA in the guide's letters"},
+         {{"coffee", "le caf\x82", "ka-fA"}, {"you", "vous", "vU"}}},
+        {"package: French field names, stress marks as hints",
+         ([] {
+             return one(named, {{1, 0, {"excusez", "excuse me", "/\xC9\x9Bksky\xCB\x88ze/"}},
+                                {2,
+                                 0,
+                                 {"la boulangerie", "the bakery",
+                                  "la bul\xC9\x91\xCC\x83\xCA\x92\xCA\x81i"}}});
+         })(),
+         {},
+         0,
+         {},
+         {{"excuse me", "excusez", "eks-kE0-zA"},
+          {"the bakery", "la boulangerie", "la bU-lah\xA4zh-rE"}}},
+        {"package: a field's lines joined by a comma, blanks at its ends dropped",
+         ([] {
+             return one(basic, {{1, 0, {"  aller ", "to go<br>to fit (clothes)"}},
+                                {2, 0, {"la mer", "<div>the sea</div><div>ocean</div>"}},
+                                {3, 0, {"<ul><li>un</li><li>deux</li></ul>", "one;<p>two</p>"}}});
+         })(),
+         {},
+         0,
+         {},
+         {{"to go, to fit (clothes)", "aller", ""},
+          {"the sea, ocean", "la mer", ""},
+          {"one; two", "un, deux", ""}}},
+        {"package: a cloze type is never the default",
+         ([] {
+             return trainerPackage(18, {cloze, basic},
+                                   {{1, cloze.id, {"{{c1::un}} is one", ""}},
+                                    {2, cloze.id, {"{{c1::deux}} is two", ""}},
+                                    {3, cloze.id, {"{{c1::trois}} is three", ""}},
+                                    {4, basic.id, {"oui", "yes"}}});
+         })(),
+         {},
+         0,
+         {"list.txt: "
+          "read collection.anki21b: 1 note of type \"Basic\"; other types: \"Cloze\" (3)"},
+         {{"yes", "oui", ""}}},
+        {"package: nothing but cloze deletions is refused with its reason",
+         ([] {
+             return trainerPackage(18, {cloze, basic},
+                                   {{1, cloze.id, {"{{c1::un}} is one", ""}},
+                                    {2, basic.id, {"{{c2::deux}} is two", "two"}}});
+         })(),
+         {"--notetype", "Cloze"},
+         1,
+         {"vek: list.txt: the file holds no items: 1 note skipped as cloze deletions"},
+         {}},
+        {"package: cloze deletions and signs a unit cannot hold, counted",
+         ([] {
+             return one(basic, {{1, 0, {"{{c1::un}} is one", ""}},
+                                {2, 0, {"\xC9\x99", "schwa"}},
+                                {3, 0, {"\xE4\xB8\xAD", "middle"}}});
+         })(),
+         {},
+         1,
+         {"vek: list.txt: the file holds no items: 1 note skipped as cloze deletions, 2 "
+          "holding characters a unit cannot hold (U+0259)"},
+         {}},
+        {"package: a NUL byte skips its note",
+         ([] {
+             return one(basic,
+                        {{1, 0, {std::string("le\0chat", 7), "the cat"}}, {2, 0, {"oui", "yes"}}});
+         })(),
+         {},
+         0,
+         {"list.txt: "
+          "1 note skipped: a NUL byte in a field"},
+         {{"yes", "oui", ""}}},
+        {"package: a side that is only a picture skips its note",
+         ([] {
+             return one(basic, {{1, 0, {"le chat", "<img src=\"cat.jpg\">"}},
+                                {2, 0, {"<div><img src=\"dog.jpg\"></div>", "the dog"}},
+                                {3, 0, {"oui <img src=\"y.png\">", "yes"}}});
+         })(),
+         {},
+         0,
+         {"list.txt: "
+          "2 notes skipped: only a picture"},
+         {{"yes", "oui", ""}}},
+        {"package: a deck chosen, its subdecks with it",
+         ([] {
+             return one(basic, {{1, 0, {"manger", "to eat"}, "Verbs"},
+                                {2, 0, {"le chat", "the cat"}, "Nouns"},
+                                {3, 0, {"aller", "to go"}, "Verbs::Irregular"}});
+         })(),
+         {"--deck", "verbs"},
+         0,
+         {"list.txt: "
+          "read collection.anki21b: 2 notes of type \"Basic\" in deck \"verbs\""},
+         {{"to eat", "manger", ""}, {"to go", "aller", ""}}},
+        {"package: every deck when none is named, and they are said",
+         ([] {
+             return one(basic, {{1, 0, {"manger", "to eat"}, "Verbs"},
+                                {2, 0, {"le chat", "the cat"}, "Nouns"},
+                                {3, 0, {"aller", "to go"}, "Verbs"}});
+         })(),
+         {},
+         0,
+         {"list.txt: "
+          "the notes lie in 2 decks: \"Verbs\" (2), \"Nouns\" (1)"},
+         {{"to eat", "manger", ""}, {"the cat", "le chat", ""}, {"to go", "aller", ""}}},
+        {"package: a deck the package has not got",
+         ([] {
+             return one(basic, {{1, 0, {"manger", "to eat"}, "Verbs"}});
+         })(),
+         {"--deck", "Nouns"},
+         1,
+         {"vek: list.txt: the package has no notes of type \"Basic\" in a deck named \"Nouns\"; "
+          "its decks: \"Verbs\""},
+         {}},
+        {"package: a collection left in WAL mode",
+         ([] {
+             std::string database =
+                 collectionDatabase(18, {basic}, {{1, basic.id, {"oui", "yes"}}});
+             database[18] = database[19] = 2;
+             return zipArchive({{"collection.anki21", database}});
+         })(),
+         {},
+         0,
+         {},
+         {{"yes", "oui", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
