@@ -52,6 +52,11 @@ void requestStop()
     stopFlag = 1;
 }
 
+void withdrawStopRequest()
+{
+    stopFlag = 0;
+}
+
 sigset_t stopAndWakingSignals()
 {
     sigset_t set;

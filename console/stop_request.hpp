@@ -14,6 +14,8 @@ void installStopHandlers();
 void ignoreFileSizeLimit();
 bool stopRequested();
 void requestStop();  // the end of keyboard input counts the same
+// For tests, which share one process: a stop they raised must not end the next.
+void withdrawStopRequest();
 
 // The signals that stop the program or wake its key wait (a resize, a
 // continue after a stop).

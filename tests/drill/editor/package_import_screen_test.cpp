@@ -1,6 +1,7 @@
 #include "console/stop_request.hpp"
 #include "drill/editor/editor_fixture.hpp"
 #include "support/package_builder.hpp"
+#include "support/stop_flag_guard.hpp"
 
 #include <filesystem>
 #include <set>
@@ -60,6 +61,7 @@ TEST_F(PackageImportScreenTest, AStopWhileThePackageIsReadEndsTheDrill)
     workDir.writeFile("french.apkg", test::trainerPackage(18, {vocabulary, basic},
                                                           {{1, vocabulary.id, {"oui", "yes", "wi"}},
                                                            {2, basic.id, {"non", "no"}}}));
+    const test::StopFlagGuard guard;
     int enters = 0;
     // The ENTER after the file's name: title, menu, editor menu, then the file.
     console.terminal.onEnter = [&] {
