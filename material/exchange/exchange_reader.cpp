@@ -374,8 +374,11 @@ bool cardsOnLines(const std::vector<std::string_view>& lines)
     return anyCards;
 }
 
+// A line with a tab is a tab-separated one, whatever its ends: an export's
+// line of bars must read back as it was written.
 bool isMarkdownRow(std::string_view line)
 {
+    if (line.find('\t') != npos) return false;
     line = trimmed(line, blanksAndTabs);
     return line.size() >= 2 && line.front() == '|' && line.back() == '|';
 }

@@ -242,6 +242,12 @@ TEST_F(ImportCasesTest, ListsAsTheyAreSharedBecomeUnitsOrAreRefusedWithTheirReas
          0,
          {"read as a Markdown table"},
          {{"the cat", "le chat", ""}, {"the sea", "la mer", ""}}},
+        {"bars at the ends of tab-separated fields",
+         "|le chat|\t|the cat|\n",
+         {},
+         0,
+         {},
+         {{"|the cat|", "|le chat|", ""}}},
         // Encodings.
         {"Windows-1252, as a French spreadsheet saves it",
          "l'\xE9t\xE9\tthe summer\n",
