@@ -111,17 +111,27 @@ int main(int argc, char** argv)
     const fs::path folder =
         fs::temp_directory_path() / ("vek-list-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    const std::vector<std::pair<std::string, std::string>> lists = {
-        {"lines", lines(100'000)},
-        {"long", longLines(99'000)},
-        {"cards", cards(10'000, 10)},
-        {"table", table(100'000)},
-    };
-    for (const auto& [name, bytes] : lists) {
-        const fs::path file = folder / (name + ".txt");
-        std::ofstream(file, std::ios::binary) << bytes;
-        measured(tool, file);
+    const std::vector<std::string> names = {"lines", "long", "cards", "table"};
+    // The lists are made and written by a child that then ends: a measured
+    // process forked from a parent that held them would start its peak there,
+    // for the peak outlives exec.
+    std::fflush(stdout);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const std::vector<std::string> lists = {lines(100'000), longLines(99'000),
+                                                cards(10'000, 10), table(100'000)};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            std::ofstream(folder / (names[i] + ".txt"), std::ios::binary) << lists[i];
+        _exit(0);
     }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    rusage own{};
+    getrusage(RUSAGE_SELF, &own);
+    std::printf("the measuring process: peak %.1f MiB, the floor of every figure below\n",
+                static_cast<double>(own.ru_maxrss) / 1024.0);
+    for (const std::string& name : names)
+        measured(tool, folder / (name + ".txt"));
     fs::remove_all(folder);
     return 0;
 }
