@@ -51,17 +51,18 @@ int readAndPlan(const char* path)
 {
     PosixFileSystem disk;
     const auto start = Clock::now();
-    const auto table = readImportTable(disk, path);
+    auto table = readImportTable(disk, path);
     if (const auto* problem = std::get_if<ExchangeProblem>(&table)) {
         std::printf("  refused: %s\n", problem->message.c_str());
         return 1;
     }
     const double readSeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const ExchangeTable& read = std::get<ExchangeTable>(table);
-    const std::size_t records = read.records.size();
+    const std::size_t records = std::get<ExchangeTable>(table).records.size();
     const std::size_t fit = std::min<std::size_t>(records, 2000);
+    // Given up, as `vek import` gives it: the records go as their items are made.
     const auto items = importItems(
-        read, {std::nullopt, false, fit > 0 ? std::optional(ItemSlice{1, fit}) : std::nullopt});
+        std::move(std::get<ExchangeTable>(table)),
+        {std::nullopt, false, fit > 0 ? std::optional(ItemSlice{1, fit}) : std::nullopt});
     std::size_t respelled = 0;
     if (const auto* taken = std::get_if<ImportItems>(&items)) {
         respelled = taken->respelled;

@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                            }),
                   "lines joined into one item are never joined silently");
     for (const ExchangeRecord& record : table.records)
-        for (const std::string& field : record.fields)
+        for (const std::string_view field : record.fields)
             (void)shownInCodePage(field);
     // The order the file gives, and one that reads the columns backwards.
     for (const ColumnOrder& order : {defaultColumnOrder(table), *columnOrderFrom("nepf")}) {

@@ -31,7 +31,7 @@ void checkTable(const ExchangeTable& table)
     for (const ExchangeRecord& record : table.records) {
         require(record.line > previous, "notes come in the deck's order");
         previous = record.line;
-        for (const std::string& field : record.fields) {
+        for (const std::string_view field : record.fields) {
             if (!looksLikeIpa(field)) continue;
             if (const auto spelled = respelledIpa(field))
                 require(!firstSignOutsideKey(shownInCodePage(*spelled)),

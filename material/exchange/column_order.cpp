@@ -209,10 +209,10 @@ std::vector<std::vector<std::string>> samplesOf(const ExchangeTable& table)
     std::vector<std::vector<std::string>> samples;
     const std::size_t records = std::min(table.records.size(), sampledRecords);
     for (std::size_t r = 0; r < records; ++r) {
-        const std::vector<std::string>& fields = table.records[r].fields;
+        const RecordFields& fields = table.records[r].fields;
         if (samples.size() < fields.size()) samples.resize(fields.size());
         for (std::size_t column = 0; column < fields.size(); ++column)
-            samples[column].push_back(fields[column]);
+            samples[column].emplace_back(fields[column]);
     }
     return samples;
 }

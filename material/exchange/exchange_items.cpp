@@ -82,7 +82,7 @@ std::optional<ExchangeProblem> layoutProblem(const ExchangeTable& table,
     const auto dataFields = std::count_if(
         order.begin(), order.end(), [](ColumnRole role) { return role != ColumnRole::Skipped; });
     const bool empty = std::all_of(record.fields.begin(), record.fields.end(),
-                                   [](const std::string& field) { return field.empty(); });
+                                   [](std::string_view field) { return field.empty(); });
     if (empty) return std::nullopt;
     if (record.fields.size() < 2)
         return ExchangeProblem{record.line, "the line holds one field only: the separator is " +
@@ -117,7 +117,7 @@ struct Released {
     ExchangeRecord* record;
     ~Released()
     {
-        if (record) std::vector<std::string>().swap(record->fields);
+        if (record) record->fields.release();
     }
 };
 
@@ -181,11 +181,10 @@ std::variant<ItemReading, ExchangeProblem> itemsOf(Table& table, const ColumnOrd
             continue;
         }
         if (item.english.empty() && item.french.empty() && item.phonetic.empty()) continue;
-        if (std::any_of(record.fields.begin() +
-                            static_cast<long>(std::min(order.size(), record.fields.size())),
-                        record.fields.end(),
-                        [](const std::string& field) { return !field.empty(); })) {
+        for (std::size_t column = order.size(); column < record.fields.size(); ++column) {
+            if (record.fields[column].empty()) continue;
             if (reading.pastColumns++ == 0) reading.firstPastColumns = record.line;
+            break;
         }
         reading.items.push_back(std::move(item));
     }

@@ -148,16 +148,18 @@ std::string unquoted(std::string_view quoted)
 }
 
 struct RawRecord {
-    ExchangeRecord record;  // fields as written, quotes taken off
-    std::size_t next = 0;   // where the line after it starts
+    int line = 0;
+    int lastLine = 0;
+    std::vector<std::string> fields;  // as written, quotes taken off
+    std::size_t next = 0;             // where the line after it starts
 };
 
 std::variant<RawRecord, ExchangeProblem> readRecord(std::string_view bytes, std::size_t at,
                                                     int line, const Quoting& quoting)
 {
     RawRecord raw;
-    raw.record.line = line;
-    raw.record.lastLine = line;
+    raw.line = line;
+    raw.lastLine = line;
     for (;;) {
         std::optional<std::string> field;
         if (at < bytes.size() && bytes[at] == '"') {
@@ -165,7 +167,7 @@ std::variant<RawRecord, ExchangeProblem> readRecord(std::string_view bytes, std:
             switch (closing.kind) {
             case Closing::Kind::Found:
                 field = unquoted(bytes.substr(at + 1, closing.at - at - 1));
-                raw.record.lastLine += closing.lineEnds;
+                raw.lastLine += closing.lineEnds;
                 at = closing.at + 1;
                 break;
             case Closing::Kind::TooLong:
@@ -187,7 +189,7 @@ std::variant<RawRecord, ExchangeProblem> readRecord(std::string_view bytes, std:
             field = std::string(bytes.substr(at, end - at));
             at = end;
         }
-        raw.record.fields.push_back(std::move(*field));
+        raw.fields.push_back(std::move(*field));
         if (bytes.substr(at).starts_with(quoting.separator)) {
             at += quoting.separator.size();
             continue;
@@ -219,7 +221,7 @@ class RecordReader {
             auto read = readRecord(bytes_, at_, line_, quoting_);
             if (const auto* raw = std::get_if<RawRecord>(&read)) {
                 at_ = raw->next;
-                line_ = raw->record.lastLine + 1;
+                line_ = raw->lastLine + 1;
             }
             return read;
         }
@@ -302,7 +304,7 @@ std::string_view guessedSeparator(std::string_view bytes, std::size_t at, int li
                 readable = false;
                 break;
             }
-            counts.push_back(raw->record.fields.size());
+            counts.push_back(raw->fields.size());
         }
         if (!readable || counts.empty()) continue;
         const bool split =
@@ -584,18 +586,19 @@ std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view b
     while (auto next = reader.next()) {
         if (auto* problem = std::get_if<ExchangeProblem>(&*next))
             return problemAt(std::move(*problem));
-        ExchangeRecord record = std::move(std::get<RawRecord>(*next).record);
-        record.line = fileLine(record.line);
-        record.lastLine = std::max(record.line, fileLine(record.lastLine));
+        RawRecord& raw = std::get<RawRecord>(*next);
+        ExchangeRecord record;
+        record.line = fileLine(raw.line);
+        record.lastLine = std::max(record.line, fileLine(raw.lastLine));
         // Names as written: a field with a reference in it is no name.
         const bool first = std::exchange(firstRecord, false);
-        if (first && !headers.columns && (namesFirst || namesColumns(record.fields))) {
-            for (const std::string& name : record.fields)
+        if (first && !headers.columns && (namesFirst || namesColumns(raw.fields))) {
+            for (const std::string& name : raw.fields)
                 table.columnNames.emplace_back(trimmed(name, blanksAndTabs));
             table.guessed.columnNamesLine = record.line;
             continue;
         }
-        for (std::string& field : record.fields) {
+        for (std::string& field : raw.fields) {
             if (field.size() > maxExchangeLineLength)
                 return ExchangeProblem{record.line, tooLong("a field")};
             bool html = table.html;
@@ -607,6 +610,7 @@ std::variant<ExchangeTable, ExchangeProblem> readExchangeText(std::string_view b
             // A blank at either end can never be typed.
             trimField(field);
         }
+        record.fields = RecordFields(raw.fields);
         if (table.records.size() == maxExchangeRecords)
             return ExchangeProblem{record.line, "the list holds more than " +
                                                     std::to_string(maxExchangeRecords) +

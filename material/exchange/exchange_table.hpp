@@ -1,5 +1,7 @@
 #pragma once
 
+#include "material/exchange/record_fields.hpp"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ namespace vek {
 struct ExchangeRecord {
     int line = 0;      // where the record starts, counted from 1
     int lastLine = 0;  // where it ends: later than line when a quoted field holds line ends
-    std::vector<std::string> fields;
+    RecordFields fields;
     // A package's columns that held a picture and nothing else: a side made
     // of one cannot be asked or typed.
     std::vector<std::size_t> onlyPicture;

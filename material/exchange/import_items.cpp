@@ -50,11 +50,11 @@ std::size_t respellIpa(ExchangeTable& table, const ColumnOrder& given)
         for (std::size_t column = 0; column < order.size() && column < record.fields.size();
              ++column) {
             if (order[column] != ColumnRole::Phonetic) continue;
-            std::string& field = record.fields[column];
+            const std::string_view field = record.fields[column];
             const bool ipaColumn = column < namedIpa.size() && namedIpa[column];
             if (field.empty() || (!ipaColumn && !looksLikeIpa(field))) continue;
             if (auto spelled = respelledIpa(field)) {
-                field = std::move(*spelled);
+                record.fields.replace(column, *spelled);
                 ++respelled;
             }
         }

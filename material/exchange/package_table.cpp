@@ -240,6 +240,7 @@ std::variant<ExchangeTable, ExchangeProblem> tableOfCollection(const PackageLibr
     // A type that names no fields still has the one its notes hold.
     const std::size_t fieldCount = std::max<std::size_t>(1, chosen->type->fieldNames.size());
     std::vector<std::string_view> fields;
+    std::vector<std::string> texts;  // one note's, its room kept from note to note
     int place = 0;
     const auto walked = collection.eachNote(
         chosen->type->id,
@@ -253,18 +254,19 @@ std::variant<ExchangeTable, ExchangeProblem> tableOfCollection(const PackageLibr
             if (skippedBeforeReading(fields, chosen->type->cloze, reading)) return;
             ExchangeRecord record;
             record.line = record.lastLine = place;
-            record.fields.reserve(fields.size());
+            texts.resize(fields.size());
             for (std::size_t f = 0; f < fields.size(); ++f) {
                 std::size_t media = 0;
-                record.fields.push_back(fieldText(withoutMedia(fields[f], media), true));
+                texts[f] = fieldText(withoutMedia(fields[f], media), true);
                 reading.mediaDropped += media;
-                if (media > 0 && record.fields.back().empty()) record.onlyPicture.push_back(f);
+                if (media > 0 && texts[f].empty()) record.onlyPicture.push_back(f);
             }
-            if (std::all_of(record.fields.begin(), record.fields.end(),
+            if (std::all_of(texts.begin(), texts.end(),
                             [](const std::string& field) { return field.empty(); })) {
                 ++reading.empty;
                 return;
             }
+            record.fields = RecordFields(texts);
             table.records.push_back(std::move(record));
         },
         stop);

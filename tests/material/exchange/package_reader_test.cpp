@@ -332,8 +332,8 @@ TEST(PackageReader, ANoteHoldsItsTypesFieldsOnly)
         11, {basic},
         {{1, basic.id, {"oui", "yes" + std::string(1 << 20, '\x1F')}}, {2, basic.id, {"non"}}}));
     ASSERT_EQ(table.records.size(), 2u);
-    EXPECT_EQ(table.records[0].fields, (std::vector<std::string>{"oui", "yes"}));
-    EXPECT_EQ(table.records[1].fields, (std::vector<std::string>{"non", ""}));
+    EXPECT_EQ(table.records[0].fields.strings(), (std::vector<std::string>{"oui", "yes"}));
+    EXPECT_EQ(table.records[1].fields.strings(), (std::vector<std::string>{"non", ""}));
 }
 
 TEST(PackageReader, ASliceTakesItemsInTheDecksOrder)
