@@ -66,6 +66,14 @@ bool isTerminalBlank(const Cell& cell)
     return foreground == 0 || (foreground == 7 && (cell.byte == ' ' || cell.byte == 0));
 }
 
+bool isBlankScreen(const VirtualScreen& screen)
+{
+    for (int row = 1; row <= screenRows; ++row)
+        for (const Cell& cell : screen.cells(row))
+            if (!isTerminalBlank(cell)) return false;
+    return true;
+}
+
 // The terminal's size; curses' idea of it when the terminal cannot say.
 WindowSize windowSize()
 {
@@ -116,6 +124,11 @@ struct NcursesTerminal::Curses {
     int shownWidth = screenColumns;
     bool shownValid = true;
     bool noticeShown = false;
+    // The terminal was cleared past curses, which still holds the picture
+    // before: the next picture is drawn whole over a clear.
+    bool clearedPastCurses = false;
+    int clearedCursorRow = 0;
+    int clearedCursorColumn = 0;
 
     KeyDecoder decoder;
     std::deque<TypedKey> keys;
@@ -125,6 +138,8 @@ struct NcursesTerminal::Curses {
     void followTerminal();
     // False when the terminal already shows the screen as it stands.
     bool draw(const VirtualScreen& screen);
+    // An all-blank screen, sent as one clear. Always false: curses has nothing to send.
+    bool drawCleared(const VirtualScreen& screen);
     void drawRun(int row, const ScreenRow& cells, int first, int last, int cellWidth);
     // The character a cell is drawn as, made once for each byte and colour pair
     // that follow each other: a screen has a few dozen of them.
@@ -258,9 +273,45 @@ void NcursesTerminal::Curses::drawRun(int row, const ScreenRow& cells, int first
     mvwadd_wchnstr(stdscr, row, first * cellWidth, run.data(), static_cast<int>(count));
 }
 
+bool NcursesTerminal::Curses::drawCleared(const VirtualScreen& screen)
+{
+    const int cellWidth = screenColumns / screen.width();
+    const int row = screen.cursorRow() - 1;
+    const int column = (screen.cursorColumn() - 1) * cellWidth;
+    bool changed = !shownValid;
+    for (std::size_t shownRow = 0; shownRow < shown.size() && !changed; ++shownRow)
+        for (const Cell& cell : shown[shownRow])
+            if (!isTerminalBlank(cell)) changed = true;
+    if (changed) {
+        // Curses would compare and erase every row, a whole screen's work for
+        // the clear on X; the terminal does it in one.
+        sendTerminalString("clear");
+        clearedCursorRow = 0;
+        clearedCursorColumn = 0;
+        clearedPastCurses = true;
+    }
+    if (clearedPastCurses && (row != clearedCursorRow || column != clearedCursorColumn)) {
+        placeTerminalCursor(row, column);
+        clearedCursorRow = row;
+        clearedCursorColumn = column;
+    }
+    for (std::size_t shownRow = 0; shownRow < shown.size(); ++shownRow)
+        shown[shownRow] = screen.cells(static_cast<int>(shownRow) + 1);
+    shownWidth = screen.width();
+    shownValid = true;
+    return false;
+}
+
 bool NcursesTerminal::Curses::draw(const VirtualScreen& screen)
 {
     static_assert(std::has_unique_object_representations_v<Cell>, "rows compared as bytes");
+    if (isBlankScreen(screen) && terminalString("clear") != nullptr) return drawCleared(screen);
+    if (clearedPastCurses) {
+        clearedPastCurses = false;
+        werase(stdscr);
+        clearok(curscr, TRUE);
+        shownValid = false;
+    }
     const int width = screen.width();
     const int cellWidth = screenColumns / width;
     const bool everything = !shownValid || shownWidth != width;
@@ -318,6 +369,7 @@ void NcursesTerminal::Curses::drawNotice()
     clearok(curscr, TRUE);
     wrefresh(stdscr);
     noticeShown = true;
+    clearedPastCurses = false;
 }
 
 bool NcursesTerminal::Curses::waitForInput()
@@ -459,7 +511,7 @@ bool NcursesTerminal::keyWaiting(const VirtualScreen& screen)
 
 void NcursesTerminal::handOver()
 {
-    wrefresh(stdscr);
+    if (!curses_->clearedPastCurses) wrefresh(stdscr);
     // The next program finds the modes of our start and the picture as it
     // stands: no return to the shell's screen in between.
     reset_shell_mode();
@@ -470,6 +522,8 @@ void NcursesTerminal::handOver()
 void NcursesTerminal::resumeAfterHandOver()
 {
     reset_prog_mode();
+    if (curses_->clearedPastCurses) werase(stdscr);
+    curses_->clearedPastCurses = false;
     clearok(curscr, TRUE);
     curses_->shownValid = false;
     curses_->noticeShown = false;

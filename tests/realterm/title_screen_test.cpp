@@ -35,6 +35,26 @@ TEST(TitleScreen, ShowsItsRowsWhiteOnBlackAndEnterGivesTheMenu)
     EXPECT_EQ(session.bells(), 0);
 }
 
+// On a terminal with no second screen to leave, what X leaves is what the
+// learner sees afterwards: the menu cleared away, the cursor below it.
+TEST(TitleScreen, XAtTheMenuLeavesTheTerminalClearedWhereItHasOneScreen)
+{
+    DrillRun run;
+    run.launch.environment.emplace_back("TERM", "linux");
+    PtySession session(run.launch);
+    ASSERT_TRUE(session.waitUntil([&] { return showsTitleScreen(session); }));
+    session.type("\r");
+    ASSERT_TRUE(session.waitUntil([&] { return showsMainMenu(session); }));
+    session.type("x\r");
+    const auto exit = session.waitExit(2s);
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_FALSE(session.alternateScreen());
+    for (int row = 1; row <= 25; ++row)
+        EXPECT_EQ(session.rowText(row), std::string(80, ' ')) << "row " << row;
+    EXPECT_EQ(session.cursor().second, 1);
+    EXPECT_EQ(session.cursor().first, 25);
+}
+
 TEST(TitleScreen, EchoOfATypedKeyCostsOneByte)
 {
     const DrillRun run;
