@@ -5,8 +5,8 @@
 // progress screen (the log read once, the schedule, every row, the due line
 // and a unit's page) and the commands vek next, vek progress and vek progress
 // UNIT: wall time and peak memory, best and worst of the runs. With
-// --callgrind, the instructions of vek next and vek progress on the short log
-// are counted too.
+// --callgrind, the instructions of the screen's work, vek next and vek
+// progress on the short log are counted too.
 // Usage: schedule_bench VEK-TOOL [RUNS] [--callgrind] [--keep]
 #include "console/clock.hpp"
 #include "console/posix_file_system.hpp"
@@ -62,9 +62,9 @@ void writeLog(const std::filesystem::path& folder, std::size_t passCount, std::t
     std::size_t bytes = 0;
     for (std::size_t pass = 0; pass < passCount; ++pass) {
         vek::PassRecord record;
-        const auto age = static_cast<std::time_t>(
-            static_cast<double>(span) * static_cast<double>(passCount - pass) /
-            static_cast<double>(passCount));
+        const auto age = static_cast<std::time_t>(static_cast<double>(span) *
+                                                  static_cast<double>(passCount - pass) /
+                                                  static_cast<double>(passCount));
         record.time = vek::localTimeText(now - age);
         record.unitFile = "FR" + std::to_string(pass % unitCount + 1) + ".DAT";
         record.direction =
@@ -162,7 +162,8 @@ std::function<int()> command(const std::string& tool, std::vector<std::string> a
 }
 
 // The instructions callgrind counts from exec to exit.
-void countInstructions(const std::string& tool, const std::string& arguments)
+void countInstructions(const std::string& tool, const std::string& arguments,
+                       const std::string& label)
 {
     const std::string line = "valgrind --tool=callgrind --callgrind-out-file=/dev/null " + tool +
                              " " + arguments + " 2>&1 >/dev/null | sed -n 's/.*Collected : //p'";
@@ -171,18 +172,21 @@ void countInstructions(const std::string& tool, const std::string& arguments)
     char count[64] = "";
     if (!std::fgets(count, sizeof count, pipe)) std::snprintf(count, sizeof count, "(none)\n");
     pclose(pipe);
-    std::printf("%-24s %s", ("callgrind vek " + arguments).c_str(), count);
+    std::printf("%-24s %s", ("callgrind " + label).c_str(), count);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // The screen's work alone, in the current folder: what callgrind counts.
+    if (argc == 2 && std::string_view(argv[1]) == "--screen-work") return screenWork();
     if (argc < 2) {
         std::fprintf(stderr, "usage: schedule_bench VEK-TOOL [RUNS] [--callgrind] [--keep]\n");
         return 2;
     }
     const std::string tool = std::filesystem::absolute(argv[1]).string();
+    const std::string self = std::filesystem::absolute(argv[0]).string();
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     bool callgrind = false;
     bool keep = false;
@@ -205,8 +209,9 @@ int main(int argc, char** argv)
         report("vek progress", runs, command(tool, {"progress"}));
         report("vek progress 7", runs, command(tool, {"progress", "7"}));
         if (callgrind && passes == 100000) {
-            countInstructions(tool, "next");
-            countInstructions(tool, "progress");
+            countInstructions(self, "--screen-work", "progress screen");
+            countInstructions(tool, "next", "vek next");
+            countInstructions(tool, "progress", "vek progress");
         }
     }
     std::filesystem::current_path("/");

@@ -59,19 +59,15 @@ class Cp437Lookup {
         }
     }
 
-    // Nothing for bytes that are no UTF-8, or a character code page 437 has not got.
-    std::optional<std::string> cp437FromUtf8(std::string_view utf8) const
-    {
-        std::string text;
-        if (!cp437Into(utf8, text)) return std::nullopt;
-        return text;
-    }
-
-    // The same into a text kept from row to row, so that its room is reused.
+    // False for bytes that are no UTF-8, or a character code page 437 has
+    // not got. Into a text kept from row to row, so that its room is reused.
     bool cp437Into(std::string_view utf8, std::string& text) const
     {
         if (isPlainAscii(utf8)) {
-            text.assign(utf8);
+            // Not assign: its care for overlapping texts costs more than the
+            // copy of a short one.
+            text.resize(utf8.size());
+            std::copy(utf8.begin(), utf8.end(), text.begin());
             return true;
         }
         text.clear();
@@ -153,22 +149,21 @@ constexpr std::size_t fieldCount = columns.size();
 
 constexpr std::size_t itemFieldCount = 4;  // item, french, expected, typed
 
-// The fields of a line, when it has that many. One pass over the line: fields
-// are short, and a log holds millions of them.
+// The fields of a line, when it has that many. Tab by tab, with memchr: a log
+// holds millions of lines.
 template <std::size_t fieldCount>
 std::optional<std::array<std::string_view, fieldCount>> fieldsOf(std::string_view line)
 {
     std::array<std::string_view, fieldCount> fields;
-    std::size_t field = 0;
     std::size_t start = 0;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] != '\t') continue;
-        if (field + 1 == fieldCount) return std::nullopt;
-        fields[field++] = line.substr(start, at - start);
-        start = at + 1;
+    for (std::size_t field = 0; field + 1 < fieldCount; ++field) {
+        const std::size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) return std::nullopt;
+        fields[field] = line.substr(start, tab - start);
+        start = tab + 1;
     }
-    if (field + 1 != fieldCount) return std::nullopt;
-    fields[field] = line.substr(start);
+    fields[fieldCount - 1] = line.substr(start);
+    if (fields[fieldCount - 1].find('\t') != std::string_view::npos) return std::nullopt;
     return fields;
 }
 
@@ -282,7 +277,7 @@ class PassCollector {
         lookup_.cp437Into(head.unitFile, pending_.unitFile);
         pending_.direction = head.direction;
         pending_.score = head.score;
-        pending_.missed.clear();
+        pendingItems_ = 0;
         keepItems_ = !keepMissed_ || keepMissed_(pending_);
         pendingRows_ = 0;
         pendingGoodRows_ = 0;
@@ -315,12 +310,17 @@ class PassCollector {
         if (!keepItems_)
             return lookup_.isCp437Text(frenchText) && lookup_.isCp437Text(expectedText) &&
                    lookup_.isCp437Text(typedText);
-        auto french = lookup_.cp437FromUtf8(frenchText);
-        auto expected = lookup_.cp437FromUtf8(expectedText);
-        auto typed = lookup_.cp437FromUtf8(typedText);
-        if (!french || !expected || !typed) return false;
-        pending_.missed.push_back(
-            {itemNumber, std::move(*french), std::move(*expected), std::move(*typed)});
+        // Into the items of the pass before, their room kept: a long log
+        // holds millions of them.
+        auto& items = pending_.missed;
+        if (pendingItems_ == items.size()) items.emplace_back();
+        MissedItem& item = items[pendingItems_];
+        if (!lookup_.cp437Into(frenchText, item.french) ||
+            !lookup_.cp437Into(expectedText, item.expected) ||
+            !lookup_.cp437Into(typedText, item.typed))
+            return false;
+        item.itemNumber = itemNumber;
+        ++pendingItems_;
         return true;
     }
 
@@ -329,6 +329,7 @@ class PassCollector {
         badLines_ += static_cast<std::size_t>(pendingBadRows_);
         rows_ += static_cast<std::size_t>(pendingGoodRows_);
         pendingRows_ = 0;
+        pending_.missed.resize(pendingItems_);
         sink_(pending_);
     }
 
@@ -342,6 +343,7 @@ class PassCollector {
     std::string pendingPrefix_;  // the first five fields of its rows, as the log holds them
     PassRecord pending_;
     bool keepItems_ = true;
+    std::size_t pendingItems_ = 0;  // of pending_.missed, those of this pass
     int pendingRows_ = 0;
     int pendingGoodRows_ = 0;
     int pendingBadRows_ = 0;

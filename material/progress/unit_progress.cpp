@@ -135,7 +135,13 @@ void UnitGathering::add(const PassRecord& pass)
     for (const MissedItem& item : pass.missed) {
         // Places a short unit leaves empty are no items.
         if (item.french.empty() && item.expected.empty()) continue;
-        MissedItemTally& tally = gathered.missed[item.french];
+        const auto number = static_cast<std::size_t>(item.itemNumber);
+        MissedItemTally* unused = nullptr;
+        MissedItemTally*& last =
+            number < gathered.lastOfItem.size() ? gathered.lastOfItem[number] : unused;
+        // Pointers into the map stay good as it grows.
+        if (!last || last->count.french != item.french) last = &gathered.missed[item.french];
+        MissedItemTally& tally = *last;
         if (tally.count.times == 0) tally.count.french = item.french;
         tally.count.times += 1;
         if (tally.count.lastTyped != item.typed) tally.count.lastTyped = item.typed;

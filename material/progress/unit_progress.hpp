@@ -3,6 +3,7 @@
 #include "material/progress/local_time.hpp"
 #include "material/progress/pass_record.hpp"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +87,9 @@ class UnitGathering {
     struct Gathered {
         UnitProgress unit;
         std::unordered_map<std::string, MissedItemTally> missed;  // by the French line
+        // The tally each item number had last: most misses are of an item
+        // seen before, under the same number.
+        std::array<MissedItemTally*, 21> lastOfItem{};
     };
     Gathered* gatheredFor(const std::string& unitFile);
 
