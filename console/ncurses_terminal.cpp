@@ -9,6 +9,7 @@
 #include "console/stop_request.hpp"
 #include "console/terminal_check.hpp"
 #include "console/terminal_output.hpp"
+#include "console/terminal_painter.hpp"
 #include "console/virtual_screen.hpp"
 #include "console/window_size.hpp"
 
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <poll.h>
 #include <pthread.h>
 #include <string>
@@ -46,17 +48,6 @@ constexpr std::array<short, 8> cursesColor = {COLOR_BLACK,  COLOR_BLUE, COLOR_GR
                                               COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
                                               COLOR_YELLOW, COLOR_WHITE};
 
-// One pair per foreground different from the background: 56 of them, so even a
-// terminal with 64 pairs holds them all. A cell in one colour on itself shows
-// only its background and is drawn as a blank. White on black is pair 0, what
-// curses returns to after every update: a typed key then costs no colour change.
-short pairNumber(int foreground, int background)
-{
-    if (foreground == 7 && background == 0) return 0;
-    return static_cast<short>(1 + background * 7 +
-                              (foreground < background ? foreground : foreground - 1));
-}
-
 // A cell that shows as what an erase leaves: a blank, white on black.
 bool isTerminalBlank(const Cell& cell)
 {
@@ -64,14 +55,6 @@ bool isTerminalBlank(const Cell& cell)
     const int foreground = cell.foreground & 7;
     if (background != 0) return false;
     return foreground == 0 || (foreground == 7 && (cell.byte == ' ' || cell.byte == 0));
-}
-
-bool isBlankScreen(const VirtualScreen& screen)
-{
-    for (int row = 1; row <= screenRows; ++row)
-        for (const Cell& cell : screen.cells(row))
-            if (!isTerminalBlank(cell)) return false;
-    return true;
 }
 
 // The terminal's size; curses' idea of it when the terminal cannot say.
@@ -113,22 +96,17 @@ struct NcursesTerminal::Curses {
     struct sigaction previousWindowChange {};
     struct sigaction previousContinue {};
     bool colors = false;
-    std::array<bool, 57> pairMade{};
     WindowSize size;
     TerminalHost host = TerminalHost::Plain;
 
     // What the terminal shows now, so that only changed cells are drawn again.
-    // At the start curses holds a cleared screen: blanks in the terminal's own
-    // colours, as a blank cell of the screen is drawn.
+    // Not known at the start: the first picture begins with a clear.
     ShownCells shown{};
     int shownWidth = screenColumns;
-    bool shownValid = true;
+    bool shownValid = false;
     bool noticeShown = false;
-    // The terminal was cleared past curses, which still holds the picture
-    // before: the next picture is drawn whole over a clear.
-    bool clearedPastCurses = false;
-    int clearedCursorRow = 0;
-    int clearedCursorColumn = 0;
+    // Every picture is drawn by the painter; curses draws only the notice.
+    std::optional<TerminalPainter> painter;
 
     KeyDecoder decoder;
     std::deque<TypedKey> keys;
@@ -136,19 +114,11 @@ struct NcursesTerminal::Curses {
 
     void start();
     void followTerminal();
-    // False when the terminal already shows the screen as it stands.
-    bool draw(const VirtualScreen& screen);
-    // An all-blank screen, sent as one clear. Always false: curses has nothing to send.
-    bool drawCleared(const VirtualScreen& screen);
+    void draw(const VirtualScreen& screen);
     void drawRun(int row, const ScreenRow& cells, int first, int last, int cellWidth);
-    // The character a cell is drawn as, made once for each byte and colour pair
-    // that follow each other: a screen has a few dozen of them.
-    const cchar_t& glyphOf(const Cell& cell);
-    struct CachedGlyph {
-        short pair = -1;
-        cchar_t character{};
-    };
-    std::array<CachedGlyph, 256> glyphs{};
+    // A cell's character as UTF-8, made once for each byte.
+    std::string_view glyphOf(std::uint8_t byte);
+    std::array<std::string, 256> glyphs{};
     void drawNotice();
     // After the end of curses: the last picture's rows as plain lines on the
     // terminal's own screen, so what the program ended on stays in view.
@@ -190,14 +160,15 @@ void NcursesTerminal::Curses::start()
     raw();
     noecho();
     nonl();
-    typeahead(-1);  // a key typed during a redraw must not cut the redraw short
+    typeahead(-1);  // a key typed during the notice's refresh must not cut it short
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
-    // COLORS and COLOR_PAIRS are known once colour has started.
-    // The pairs are made as the cells first need them: most screens use one or two.
-    colors = has_colors() && start_color() == OK && COLORS >= 8 && COLOR_PAIRS > 56;
+    // COLORS is known once colour has started; the painter sets each colour
+    // itself, so the pairs curses counts do not matter.
+    colors = has_colors() && start_color() == OK && COLORS >= 8;
     curs_set(1);
     size = WindowSize{LINES, COLS};
+    painter.emplace(colors, size.rows, size.columns);
     host = terminalHostFrom(std::getenv("TMUX"), std::getenv("STY"));
     // Many terminals open at 80 x 24: those that take the request grow before
     // the notice is ever shown.
@@ -215,107 +186,57 @@ void NcursesTerminal::Curses::followTerminal()
         clearok(curscr, TRUE);
         shownValid = false;
         noticeShown = false;
+        painter->forget();
     }
     const WindowSize now = windowSize();
     if (now == size) return;
     size = now;
     resizeterm(std::max(now.rows, 1), std::max(now.columns, 1));
+    painter->setSize(now.rows, now.columns);
     // After a resize the terminal may have moved or dropped anything: draw it all.
     clearok(curscr, TRUE);
     shownValid = false;
     noticeShown = false;
 }
 
-const cchar_t& NcursesTerminal::Curses::glyphOf(const Cell& cell)
+std::string_view NcursesTerminal::Curses::glyphOf(std::uint8_t byte)
 {
-    const int background = cell.background & 7;
-    int foreground = cell.foreground & 7;
-    std::uint8_t byte = cell.byte;
-    if (foreground == background) {
-        foreground = background == 7 ? 0 : 7;
-        byte = ' ';
-    }
-    const short pair = colors ? pairNumber(foreground, background) : 0;
-    CachedGlyph& cached = glyphs[byte];
-    if (cached.pair == pair) return cached.character;
-    if (pair != 0 && !pairMade[static_cast<std::size_t>(pair)]) {
-        init_pair(pair, cursesColor[static_cast<std::size_t>(foreground)],
-                  cursesColor[static_cast<std::size_t>(background)]);
-        pairMade[static_cast<std::size_t>(pair)] = true;
-    }
-    const wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(byte)), L'\0'};
-    setcchar(&cached.character, glyph, A_NORMAL, pair, nullptr);
-    cached.pair = pair;
-    return cached.character;
+    std::string& glyph = glyphs[byte];
+    if (glyph.empty()) glyph = utf8Of(cp437ToUnicode(byte));
+    return glyph;
 }
 
 void NcursesTerminal::Curses::drawRun(int row, const ScreenRow& cells, int first, int last,
                                       int cellWidth)
 {
-    std::array<cchar_t, screenColumns> run{};
-    std::size_t count = 0;
+    painter->moveTo(row, first * cellWidth);
     for (int column = first; column <= last; ++column) {
-        const cchar_t& character = glyphOf(cells[static_cast<std::size_t>(column)]);
-        run[count++] = character;
-        if (cellWidth == 2) {
-            // 40 columns: the right half of a cell is a blank in the cell's colours.
-            cchar_t blank = character;
-            const wchar_t space[2] = {L' ', L'\0'};
-            attr_t attributes = 0;
-            short pair = 0;
-            wchar_t ignored[CCHARW_MAX] = {};
-            getcchar(&character, ignored, &attributes, &pair, nullptr);
-            setcchar(&blank, space, attributes, pair, nullptr);
-            run[count++] = blank;
+        const Cell& cell = cells[static_cast<std::size_t>(column)];
+        const int background = cell.background & 7;
+        int foreground = cell.foreground & 7;
+        std::uint8_t byte = cell.byte;
+        // One colour on itself shows only its background.
+        if (foreground == background) {
+            foreground = background == 7 ? 0 : 7;
+            byte = ' ';
         }
+        painter->setColors(cursesColor[static_cast<std::size_t>(foreground)],
+                           cursesColor[static_cast<std::size_t>(background)]);
+        painter->put(glyphOf(byte));
+        // 40 columns: the right half of a cell is a blank in the cell's colours.
+        if (cellWidth == 2) painter->put(" ");
     }
-    // A run is copied into the window as it is: no cursor to move cell by cell.
-    mvwadd_wchnstr(stdscr, row, first * cellWidth, run.data(), static_cast<int>(count));
 }
 
-bool NcursesTerminal::Curses::drawCleared(const VirtualScreen& screen)
-{
-    const int cellWidth = screenColumns / screen.width();
-    const int row = screen.cursorRow() - 1;
-    const int column = (screen.cursorColumn() - 1) * cellWidth;
-    bool changed = !shownValid;
-    for (std::size_t shownRow = 0; shownRow < shown.size() && !changed; ++shownRow)
-        for (const Cell& cell : shown[shownRow])
-            if (!isTerminalBlank(cell)) changed = true;
-    if (changed) {
-        // Curses would compare and erase every row, a whole screen's work for
-        // the clear on X; the terminal does it in one.
-        sendTerminalString("clear");
-        clearedCursorRow = 0;
-        clearedCursorColumn = 0;
-        clearedPastCurses = true;
-    }
-    if (clearedPastCurses && (row != clearedCursorRow || column != clearedCursorColumn)) {
-        placeTerminalCursor(row, column);
-        clearedCursorRow = row;
-        clearedCursorColumn = column;
-    }
-    for (std::size_t shownRow = 0; shownRow < shown.size(); ++shownRow)
-        shown[shownRow] = screen.cells(static_cast<int>(shownRow) + 1);
-    shownWidth = screen.width();
-    shownValid = true;
-    return false;
-}
-
-bool NcursesTerminal::Curses::draw(const VirtualScreen& screen)
+void NcursesTerminal::Curses::draw(const VirtualScreen& screen)
 {
     static_assert(std::has_unique_object_representations_v<Cell>, "rows compared as bytes");
-    if (isBlankScreen(screen) && terminalString("clear") != nullptr) return drawCleared(screen);
-    if (clearedPastCurses) {
-        clearedPastCurses = false;
-        werase(stdscr);
-        clearok(curscr, TRUE);
-        shownValid = false;
-    }
     const int width = screen.width();
     const int cellWidth = screenColumns / width;
+    // Curses' own refresh would cost a whole screen's comparing and converting
+    // for each picture; the drill knows what changed.
     const bool everything = !shownValid || shownWidth != width;
-    bool changed = everything;
+    if (everything) painter->clear();
     for (int row = 0; row < screenRows; ++row) {
         const ScreenRow& cells = screen.cells(row + 1);
         ScreenRow& before = shown[static_cast<std::size_t>(row)];
@@ -331,33 +252,39 @@ bool NcursesTerminal::Curses::draw(const VirtualScreen& screen)
             if (first == width) continue;
             while (cells[static_cast<std::size_t>(last)] == before[static_cast<std::size_t>(last)])
                 --last;
+        } else {
+            // On a cleared terminal the leading blanks are there already.
+            while (first < width && isTerminalBlank(cells[static_cast<std::size_t>(first)]))
+                ++first;
         }
         // Blanks in the terminal's own colours up to the end of the row are
-        // one erase, for curses and for the terminal.
+        // one erase.
         int ink = width - 1;
         while (ink >= first && isTerminalBlank(cells[static_cast<std::size_t>(ink)]))
             --ink;
         if (ink >= first) drawRun(row, cells, first, std::min(ink, last), cellWidth);
-        if (ink < last) {
-            wmove(stdscr, row, (ink + 1) * cellWidth);
-            wclrtoeol(stdscr);
+        if (ink < last && !everything) {
+            painter->moveTo(row, (ink + 1) * cellWidth);
+            painter->setColors(COLOR_WHITE, COLOR_BLACK);
+            painter->eraseToEnd();
         }
         before = cells;
-        changed = true;
     }
     shownWidth = width;
     shownValid = true;
-    const int cursorRow = screen.cursorRow() - 1;
-    const int cursorColumn = (screen.cursorColumn() - 1) * cellWidth;
-    if (cursorRow != getcury(stdscr) || cursorColumn != getcurx(stdscr)) changed = true;
-    wmove(stdscr, cursorRow, cursorColumn);
+    painter->moveTo(screen.cursorRow() - 1, (screen.cursorColumn() - 1) * cellWidth);
+    painter->send();
     curs_set(1);
-    return changed;
 }
 
 void NcursesTerminal::Curses::drawNotice()
 {
     if (noticeShown) return;
+    // Curses takes the terminal in the colours it believes it left there.
+    painter->resetColors();
+    painter->setColors(COLOR_WHITE, COLOR_BLACK);
+    painter->send();
+    painter->forget();
     werase(stdscr);
     const std::vector<std::string> rows = sizeNoticeRows(size.rows, size.columns, host);
     for (int row = 0; row < std::ssize(rows); ++row) {
@@ -369,7 +296,7 @@ void NcursesTerminal::Curses::drawNotice()
     clearok(curscr, TRUE);
     wrefresh(stdscr);
     noticeShown = true;
-    clearedPastCurses = false;
+    shownValid = false;
 }
 
 bool NcursesTerminal::Curses::waitForInput()
@@ -432,6 +359,8 @@ void NcursesTerminal::Curses::leavePicture() const
 NcursesTerminal::~NcursesTerminal()
 {
     catchCrashes(false);
+    curses_->painter->resetColors();
+    curses_->painter->send();
     endwin();
     curses_->leavePicture();
     delscreen(curses_->terminalScreen);
@@ -448,7 +377,7 @@ void NcursesTerminal::show(const VirtualScreen& screen)
     }
     // A key wait shows the screen each time round: a refresh with nothing new
     // still walks every row of curses.
-    if (curses_->draw(screen)) wrefresh(stdscr);
+    curses_->draw(screen);
 }
 
 KeyEvent NcursesTerminal::nextKey(const VirtualScreen& screen)
@@ -511,7 +440,9 @@ bool NcursesTerminal::keyWaiting(const VirtualScreen& screen)
 
 void NcursesTerminal::handOver()
 {
-    if (!curses_->clearedPastCurses) wrefresh(stdscr);
+    curses_->painter->resetColors();
+    curses_->painter->send();
+    curses_->painter->forget();
     // The next program finds the modes of our start and the picture as it
     // stands: no return to the shell's screen in between.
     reset_shell_mode();
@@ -522,12 +453,9 @@ void NcursesTerminal::handOver()
 void NcursesTerminal::resumeAfterHandOver()
 {
     reset_prog_mode();
-    if (curses_->clearedPastCurses) werase(stdscr);
-    curses_->clearedPastCurses = false;
-    clearok(curscr, TRUE);
     curses_->shownValid = false;
     curses_->noticeShown = false;
-    wrefresh(stdscr);
+    curses_->painter->forget();
 }
 
 }  // namespace vek
