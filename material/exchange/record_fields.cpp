@@ -10,7 +10,8 @@ std::uint8_t widthFor(std::size_t textSize)
 {
     if (textSize <= std::numeric_limits<std::uint8_t>::max()) return 1;
     if (textSize <= std::numeric_limits<std::uint16_t>::max()) return 2;
-    return 4;
+    if (textSize <= std::numeric_limits<std::uint32_t>::max()) return 4;
+    return 8;
 }
 
 }  // namespace

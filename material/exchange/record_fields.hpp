@@ -70,11 +70,11 @@ class RecordFields {
     template <typename Texts>
     void assign(const Texts& texts);
     std::size_t endOf(std::size_t index) const;
-    std::size_t textSize() const { return bytes_.size() - count_ * width_; }
+    std::size_t textSize() const { return bytes_.size() - std::size_t{count_} * width_; }
 
     std::string bytes_;
     std::uint32_t count_ = 0;
-    std::uint8_t width_ = 1;  // bytes an end takes: 1, 2 or 4
+    std::uint8_t width_ = 1;  // bytes an end takes: 1, 2, 4 or 8
 };
 
 }  // namespace vek
