@@ -1,5 +1,6 @@
 #include "material/exchange/record_fields.hpp"
 
+#include <cstring>
 #include <limits>
 
 namespace vek {
@@ -23,17 +24,20 @@ void RecordFields::assign(const Texts& texts)
     for (const auto& text : texts)
         total += std::string_view(text).size();
     const std::uint8_t width = widthFor(total);
-    std::string bytes;
-    bytes.reserve(total + texts.size() * width);
-    for (const auto& text : texts)
-        bytes += std::string_view(text);
+    // Sized once and written in place: a wide record is built field by field
+    // for every note of a large collection.
+    std::string bytes(total + texts.size() * width, '\0');
+    char* const text = bytes.data();
+    char* ends = text + total;
     std::size_t end = 0;
-    for (const auto& text : texts) {
-        end += std::string_view(text).size();
+    for (const auto& field : texts) {
+        const std::string_view view(field);
+        if (!view.empty()) std::memcpy(text + end, view.data(), view.size());
+        end += view.size();
         // Little-endian whatever the machine: the block is never written out,
         // but one order keeps reading it simple.
         for (std::uint8_t b = 0; b < width; ++b)
-            bytes += static_cast<char>((end >> (8 * b)) & 0xFF);
+            *ends++ = static_cast<char>((end >> (8 * b)) & 0xFF);
     }
     bytes_ = std::move(bytes);
     count_ = static_cast<std::uint32_t>(texts.size());
