@@ -4,9 +4,9 @@
 // For each it measures, each run in a process of its own, the work of the
 // progress screen (the log read once, the schedule, every row, the due line
 // and a unit's page) and the commands vek next, vek progress and vek progress
-// UNIT: wall time and peak memory, best and worst of the runs. With
-// --callgrind, the instructions of the screen's work, vek next and vek
-// progress on the short log are counted too.
+// UNIT: wall time and peak memory, best and worst of the runs, and the coach's
+// unit prompt read once and shown again. With --callgrind, the instructions of
+// the screen's work, vek next and vek progress on the short log are counted.
 // Usage: schedule_bench VEK-TOOL [RUNS] [--callgrind] [--keep]
 #include "console/clock.hpp"
 #include "console/posix_file_system.hpp"
@@ -16,6 +16,7 @@
 #include "material/progress/progress_table.hpp"
 #include "material/progress/review_choice.hpp"
 #include "material/progress/schedule.hpp"
+#include "material/progress/schedule_cache.hpp"
 
 #include <algorithm>
 #include <array>
@@ -108,6 +109,24 @@ int screenWork()
         bytes += figures.size();
     bytes += unit.missed.size();
     return bytes > 0 && progress.badLines == 0 ? 0 : 1;
+}
+
+// The coach's unit prompt: its first showing reads the log, the next ones,
+// after each pass, find it as it was.
+void reportUnitPrompt()
+{
+    vek::PosixFileSystem disk;
+    const vek::WallClock clock;
+    const vek::CalendarDate today = vek::localDateOf(clock.now());
+    vek::ScheduleCache cache;
+    const auto start = std::chrono::steady_clock::now();
+    cache.today(disk, today);
+    const auto first = std::chrono::steady_clock::now();
+    cache.today(disk, today);
+    const auto again = std::chrono::steady_clock::now();
+    std::printf("%-24s %8.1f ms first  %8.3f ms shown again\n", "unit prompt's due row",
+                std::chrono::duration<double, std::milli>(first - start).count(),
+                std::chrono::duration<double, std::milli>(again - first).count());
 }
 
 struct Measure {
@@ -208,6 +227,7 @@ int main(int argc, char** argv)
         report("vek next", runs, command(tool, {"next"}));
         report("vek progress", runs, command(tool, {"progress"}));
         report("vek progress 7", runs, command(tool, {"progress", "7"}));
+        reportUnitPrompt();
         if (callgrind && passes == 100000) {
             countInstructions(self, "--screen-work", "progress screen");
             countInstructions(tool, "next", "vek next");

@@ -4,17 +4,14 @@
 #include "console/console.hpp"
 #include "console/run_failure.hpp"
 #include "material/progress/local_time.hpp"
-#include "material/progress/progress_folder.hpp"
 
 namespace vek {
 
-std::optional<UnitSchedule> todaysSchedule(Console& console)
+std::optional<UnitSchedule> todaysSchedule(Console& console, ScheduleCache& cache)
 {
     const CalendarDate today = localDateOf(console.clock().now());
     try {
-        const FolderProgress progress =
-            readFolderProgress(console.fileSystem(), today, {}, MissedWords::Left);
-        return scheduleOf(progress.units, today, progress.logUnreadable);
+        return cache.today(console.fileSystem(), today);
     } catch (const RunFailure&) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "material/progress/schedule.hpp"
+#include "material/progress/schedule_cache.hpp"
 
 #include <optional>
 #include <string>
@@ -10,8 +11,9 @@ namespace vek {
 class Console;
 
 // Today's schedule of the folder, read from the log of passes on the console's
-// day; nothing when the folder cannot be listed.
-std::optional<UnitSchedule> todaysSchedule(Console& console);
+// day, or kept from the last time while the log is as it was; nothing when the
+// folder cannot be listed.
+std::optional<UnitSchedule> todaysSchedule(Console& console, ScheduleCache& cache);
 
 // The unit ENTER alone starts at the unit prompt: the first due today that a
 // lesson can drill (a dictation cannot), in the direction it is due in.

@@ -66,7 +66,7 @@ NextScreen askUnitNumber(Console& console, DrillState& state)
         console.printLine();
         std::optional<DueUnit> due;
         if (state.coachOn) {
-            if (const auto schedule = todaysSchedule(console)) {
+            if (const auto schedule = todaysSchedule(console, state.dueSchedule)) {
                 showDueToday(console, *schedule);
                 due = firstDueUnit(*schedule);
             }

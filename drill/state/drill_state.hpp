@@ -6,6 +6,7 @@
 #include "drill/state/settings_record.hpp"
 #include "drill/state/title_list.hpp"
 #include "drill/state/unit_file.hpp"
+#include "material/progress/schedule_cache.hpp"
 
 namespace vek {
 
@@ -25,6 +26,9 @@ struct DrillState {
     // speak; off, every screen is as it has always been.
     bool speechOn = false;
     bool speechSwitchRead = false;
+    // The schedule the coach's row at the unit prompt shows, kept while the
+    // log stays as it was.
+    ScheduleCache dueSchedule;
 };
 
 }  // namespace vek
