@@ -1,12 +1,10 @@
 #include "drill/lesson/dictation_round.hpp"
 
-#include "console/clock.hpp"
 #include "console/console.hpp"
-#include "console/name_lookup.hpp"
 #include "console/numbers.hpp"
-#include "console/run_failure.hpp"
 #include "drill/lesson/answer_screens.hpp"
 #include "drill/lesson/coach_screens.hpp"
+#include "drill/lesson/pass_logging.hpp"
 #include "drill/lesson/question_screen.hpp"
 #include "drill/lesson/score_screen.hpp"
 #include "drill/lesson/spoken_lines.hpp"
@@ -15,8 +13,7 @@
 #include "drill/state/escape_check.hpp"
 #include "material/answers/answer_matching.hpp"
 #include "material/file_names.hpp"
-#include "material/progress/local_time.hpp"
-#include "material/progress/pass_log.hpp"
+#include "material/progress/pass_record.hpp"
 
 #include <utility>
 #include <vector>
@@ -118,30 +115,16 @@ Attempt askDictated(Console& console, DrillState& state, std::size_t index)
     return showWrongAnswer(console, state, index, typed);
 }
 
-std::string unitFileOnDisk(Console& console, const std::string& unitText)
-{
-    const std::string name = unitFileName(unitText);
-    try {
-        return findName(console.fileSystem(), name).value_or(name);
-    } catch (const RunFailure&) {
-        return name;
-    }
-}
-
 void logDictation(Console& console, const DrillState& state, const std::vector<std::size_t>& asked)
 {
-    PassRecord pass;
-    pass.time = localTimeText(console.clock().now());
-    pass.unitFile = unitFileOnDisk(console, state.unit.unitText);
-    pass.direction = PassDirection::Dictation;
-    pass.score = static_cast<int>(state.lesson.score);
+    PassRecord pass = passOfUnit(console, state, PassDirection::Dictation);
     for (const std::size_t index : asked) {
         if (!state.lesson.wrongAnswers[index]) continue;
         const std::string& french = state.unit.items[index].french;
         pass.missed.push_back(
             {static_cast<int>(index) + 1, french, french, *state.lesson.wrongAnswers[index]});
     }
-    console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
+    appendToPassLog(console, pass);
 }
 
 }  // namespace

@@ -26,21 +26,34 @@ std::string unitFileOnDisk(Console& console, const std::string& unitText)
 
 }  // namespace
 
-bool logPass(Console& console, const DrillState& state)
+PassRecord passOfUnit(Console& console, const DrillState& state, PassDirection direction)
 {
-    const LessonState& lesson = state.lesson;
     PassRecord pass;
     pass.time = localTimeText(console.clock().now());
     pass.unitFile = unitFileOnDisk(console, state.unit.unitText);
-    pass.direction = isFrenchToEnglish(state.settings.direction) ? PassDirection::FrenchToEnglish
-                                                                 : PassDirection::EnglishToFrench;
-    pass.score = static_cast<int>(lesson.score);
+    pass.direction = direction;
+    pass.score = static_cast<int>(state.lesson.score);
+    return pass;
+}
+
+bool appendToPassLog(Console& console, const PassRecord& pass)
+{
+    return console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
+}
+
+bool logPass(Console& console, const DrillState& state)
+{
+    const LessonState& lesson = state.lesson;
+    PassRecord pass =
+        passOfUnit(console, state,
+                   isFrenchToEnglish(state.settings.direction) ? PassDirection::FrenchToEnglish
+                                                               : PassDirection::EnglishToFrench);
     for (std::size_t i = 0; i < lesson.wrongAnswers.size(); ++i) {
         if (!lesson.wrongAnswers[i]) continue;
         pass.missed.push_back({static_cast<int>(i) + 1, state.unit.items[i].french,
                                state.unit.answers[i], *lesson.wrongAnswers[i]});
     }
-    return console.appendRecord(passLogName, passLogRows(pass), passLogHeader());
+    return appendToPassLog(console, pass);
 }
 
 }  // namespace vek
