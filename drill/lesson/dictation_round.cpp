@@ -24,10 +24,6 @@ namespace {
 
 // The question screen's rows, the French heard in place of the question on
 // row 11.
-constexpr std::string_view header =
-    "Enter m for Menu or x for DOS                              Unit # ";
-constexpr std::string_view rulesOffer = "Enter R or r for Rules or";
-constexpr std::string_view soundsOffer = "Enter S or s for Sounds or";
 constexpr std::string_view dictationRequest = "Type the French You Hear, or ? to Hear It Again";
 constexpr std::string_view listening = "(the French line is spoken)";
 
@@ -57,23 +53,6 @@ class BorrowedLesson {
     std::string direction_;
 };
 
-void drawQuestion(Console& console, const DrillState& state)
-{
-    console.clearScreen();
-    console.printText(header);
-    console.printNumber(state.typedNumber, /*endLine=*/true);
-    console.printLine();
-    console.printLine(rulesOffer);
-    console.printLine();
-    console.printLine(soundsOffer);
-    console.printLine();
-    console.printLine(dictationRequest);
-    console.locate(11, 1);
-    console.printLine(listening);
-    console.printLine();
-    console.printLine();
-}
-
 // Once answered, the English takes the question's row; the answer screens
 // then go on below as in a lesson.
 void revealEnglish(Console& console, const std::string& english)
@@ -92,7 +71,7 @@ void revealEnglish(Console& console, const std::string& english)
 Attempt askDictated(Console& console, DrillState& state, std::size_t index)
 {
     const UnitItem& item = state.unit.items[index];
-    drawQuestion(console, state);
+    drawQuestionScreen(console, state, dictationRequest, listening);
     console.sayAtPrompt(spokenFrench(item.french));
     const std::string typed = console.lineInput();
     console.printLine();

@@ -38,9 +38,9 @@ bool openedReference(Console& console, std::string_view typed)
     return false;
 }
 
-Attempt askItem(Console& console, DrillState& state)
+void drawQuestionScreen(Console& console, const DrillState& state, std::string_view request,
+                        std::string_view question)
 {
-    const auto index = static_cast<std::size_t>(state.lesson.itemNumber) - 1;
     console.clearScreen();
     console.printText(header);
     console.printNumber(state.typedNumber, /*endLine=*/true);
@@ -49,12 +49,18 @@ Attempt askItem(Console& console, DrillState& state)
     console.printLine();
     console.printLine(soundsOffer);
     console.printLine();
-    console.printLine(translationRequest);
+    console.printLine(request);
     // A question longer than a row moves everything below it down.
     console.locate(11, 1);
-    console.printLine(state.unit.questions[index]);
+    console.printLine(question);
     console.printLine();
     console.printLine();
+}
+
+Attempt askItem(Console& console, DrillState& state)
+{
+    const auto index = static_cast<std::size_t>(state.lesson.itemNumber) - 1;
+    drawQuestionScreen(console, state, translationRequest, state.unit.questions[index]);
     sayQuestionAtPrompt(console, state, index);
     const std::string typed = console.lineInput();
     console.printLine();
