@@ -26,6 +26,18 @@ std::optional<CalendarDate> calendarDateOf(std::string_view text)
     return std::chrono::sys_days(date);
 }
 
+std::optional<CalendarDate> CalendarDates::of(std::string_view localTime)
+{
+    constexpr std::size_t dayLength = 10;
+    if (localTime.size() < dayLength) return std::nullopt;
+    const std::string_view day = localTime.substr(0, dayLength);
+    if (day != lastDay_) {
+        date_ = calendarDateOf(day);
+        lastDay_.assign(day);
+    }
+    return date_;
+}
+
 std::string localTimeText(std::time_t moment)
 {
     std::tm local{};

@@ -23,6 +23,17 @@ using CalendarDate = std::chrono::sys_days;
 // written, whatever the offset.
 std::optional<CalendarDate> calendarDateOf(std::string_view localTime);
 
+// The same for texts that come day after day, as a log's do: the last day read
+// is kept, and most texts begin with it.
+class CalendarDates {
+  public:
+    std::optional<CalendarDate> of(std::string_view localTime);
+
+  private:
+    std::string lastDay_;  // the ten characters of the last date read
+    std::optional<CalendarDate> date_;
+};
+
 // The date the local clock shows at that moment, by the time zone's rules (TZ).
 CalendarDate localDateOf(std::time_t moment);
 

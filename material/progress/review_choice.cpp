@@ -31,8 +31,9 @@ bool isReviewedUnit(std::string_view unitFile)
 
 KeepMissedItems missedItemsForReview(CalendarDate today)
 {
-    return [firstDay = firstReviewDay(today)](const PassRecord& pass) {
-        const auto date = calendarDateOf(pass.time);
+    return [firstDay = firstReviewDay(today),
+            dates = CalendarDates()](const PassRecord& pass) mutable {
+        const auto date = dates.of(pass.time);
         return date && *date >= firstDay;
     };
 }

@@ -119,7 +119,7 @@ UnitGathering::Gathered* UnitGathering::gatheredFor(const std::string& unitFile)
 void UnitGathering::add(const PassRecord& pass)
 {
     Gathered* found = gatheredFor(pass.unitFile);
-    const auto date = calendarDateOf(pass.time);
+    const auto date = dates_.of(pass.time);
     if (!found || !date) return;
     Gathered& gathered = *found;
     UnitProgress& unit = gathered.unit;

@@ -97,6 +97,7 @@ class UnitGathering {
     // Each name as the log writes it, looked up once: none when it names no unit.
     std::unordered_map<std::string, Gathered*> byName_;
     std::size_t missOrder_ = 0;
+    CalendarDates dates_;
 };
 
 std::vector<UnitProgress> progressByUnit(const std::vector<PassRecord>& passes,

@@ -30,8 +30,9 @@ TEST(UnitProgress, OneEntryPerUnitWithAFileOrAPass)
     passes.back().direction = PassDirection::FrenchToEnglish;
     // No prompt takes 1e39, abc or 0 for a unit: such names are passed over.
     const auto units =
-        progressByUnit(passes, {"Vek.dat", "set1.FRN", "fr3.dat", "FR03.DAT", "FR7.DAT",
-                                "FR1e39.DAT", "FR-1e39.DAT", "FR0.DAT", "FRabc.DAT", "FR7b.DAT"},
+        progressByUnit(passes,
+                       {"Vek.dat", "set1.FRN", "fr3.dat", "FR03.DAT", "FR7.DAT", "FR1e39.DAT",
+                        "FR-1e39.DAT", "FR0.DAT", "FRabc.DAT", "FR7b.DAT"},
                        *calendarDateOf("2026-12-10"));
     std::vector<std::string> texts;
     for (const auto& unit : units)
@@ -164,6 +165,19 @@ TEST(LocalTime, WritesTheOffsetAndCountsCalendarDays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.earlier);
         EXPECT_EQ(daysBetween(c.earlier, c.later), c.days);
+    }
+}
+
+// The kept day must never answer for a text that is not that day.
+TEST(LocalTime, DatesReadInTurnAreThoseReadAlone)
+{
+    CalendarDates dates;
+    for (const std::string_view text :
+         {"2026-05-04T08:00:00+02:00", "2026-05-04T23:59:59+02:00", "2026-05-05T00:00:00+02:00",
+          "2026-02-30T10:00:00+00:00", "2026-02-30T11:00:00+00:00", "2026-05-0", "2026-05-05",
+          "2026-05-05T10:00:00+00:00", "2026x05-05T10:00:00+00:00", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(dates.of(text), calendarDateOf(text));
     }
 }
 
