@@ -31,11 +31,4 @@ void sendTerminalString(const char* name)
     if (const char* const text = terminalString(name)) writeToTerminal(text);
 }
 
-void placeTerminalCursor(int row, int column)
-{
-    const char* const placing = terminalString("cup");
-    if (placing == nullptr) return;
-    if (const char* const text = tiparm(placing, row, column)) writeToTerminal(text);
-}
-
 }  // namespace vek

@@ -12,7 +12,5 @@ void writeToTerminal(std::string_view text);
 // terminal has none. Valid once curses has loaded the description.
 const char* terminalString(const char* name);
 void sendTerminalString(const char* name);
-// Row and column from 0, as the terminal's description counts them.
-void placeTerminalCursor(int row, int column);
 
 }  // namespace vek
