@@ -94,7 +94,8 @@ Attempt askDictated(Console& console, DrillState& state, std::size_t index)
     return showWrongAnswer(console, state, index, typed);
 }
 
-void logDictation(Console& console, const DrillState& state, const std::vector<std::size_t>& asked)
+// False when the log could not take the pass, which its score screen then says.
+bool logDictation(Console& console, const DrillState& state, const std::vector<std::size_t>& asked)
 {
     PassRecord pass = passOfUnit(console, state, PassDirection::Dictation);
     for (const std::size_t index : asked) {
@@ -103,7 +104,7 @@ void logDictation(Console& console, const DrillState& state, const std::vector<s
         pass.missed.push_back(
             {static_cast<int>(index) + 1, french, french, *state.lesson.wrongAnswers[index]});
     }
-    appendToPassLog(console, pass);
+    return appendToPassLog(console, pass);
 }
 
 }  // namespace
@@ -119,15 +120,17 @@ void runDictationRound(Console& console, DrillState& state, std::string_view uni
     std::vector<std::size_t> asked;
     for (std::size_t index = 0; index < itemsPerUnit; ++index)
         if (!state.unit.items[index].french.empty()) asked.push_back(index);
-    do {
+    for (;;) {  // R at the score asks the unit again
         state.lesson = LessonState{};
         for (const std::size_t index : asked) {
             state.lesson.itemNumber = static_cast<float>(index + 1);
             while (askDictated(console, state, index) == Attempt::AskAgain) {}
         }
-        logDictation(console, state, asked);
-    } while (showDictationScoreScreen(console, static_cast<std::size_t>(state.lesson.score),
-                                      asked.size()) == ScoreChoice::Repeat);
+        const bool logged = logDictation(console, state, asked);
+        if (showDictationScoreScreen(console, static_cast<std::size_t>(state.lesson.score),
+                                     asked.size(), logged) != ScoreChoice::Repeat)
+            return;
+    }
 }
 
 }  // namespace vek

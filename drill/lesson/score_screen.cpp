@@ -107,9 +107,10 @@ ScoreChoice showRoundScoreScreen(Console& console, std::size_t right, std::size_
                                                    : filledIn(stillMissedOffer, stillMissed));
 }
 
-ScoreChoice showDictationScoreScreen(Console& console, std::size_t right, std::size_t asked)
+ScoreChoice showDictationScoreScreen(Console& console, std::size_t right, std::size_t asked,
+                                     bool passLogged)
 {
-    console.clearScreen();
+    sayWhenNotLogged(console, passLogged);
     console.locate(10, 16);
     console.printLine(filledIn(dictationScoreText, right, asked));
     return askAfterScore(console, std::string());

@@ -25,6 +25,7 @@ ScoreChoice showRoundScoreScreen(Console& console, std::size_t right, std::size_
                                  std::size_t stillMissed);
 
 // The score of a dictation, out of the number of items asked.
-ScoreChoice showDictationScoreScreen(Console& console, std::size_t right, std::size_t asked);
+ScoreChoice showDictationScoreScreen(Console& console, std::size_t right, std::size_t asked,
+                                     bool passLogged);
 
 }  // namespace vek

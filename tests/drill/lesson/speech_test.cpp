@@ -2,6 +2,7 @@
 #include "drill/frame/run_drill.hpp"
 #include "drill/lesson/lesson_fixture.hpp"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,24 @@ TEST_F(SpeechTest, ADictationRoundToItsScoreLeavesTheUnitAsItWasAndLogsOneDPass)
     const std::string log = workDir.readFile("progress.tsv");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;  // the header and one row
     EXPECT_NE(log.find("\tFR3.DAT\tD\t19\t1\t1\tA1f\tA1f\tzz\n"), std::string::npos) << log;
+}
+
+// A dictation the log cannot take is said on its score screen, as a lesson's is.
+TEST_F(SpeechTest, ADictationTheLogCannotTakeIsSaidOnItsScoreScreen)
+{
+    workDir.writeFile("Vek.dat", test::frenchToEnglish);
+    std::filesystem::create_directory(workDir.path() / "progress.tsv");
+    console.typeLines({"", "5", "9", "3"});
+    for (int item = 1; item <= 20; ++item)
+        console.typeLines({"A" + std::to_string(item) + "f"});
+    console.typeLines({""});
+    runDrill(console, state);
+
+    const VirtualScreen& score =
+        console.terminal.screensAtPrompts.at(console.terminal.screensAtPrompts.size() - 2);
+    EXPECT_EQ(trimmedRow(score, 10), "               The dictation: 20 right out of 20");
+    EXPECT_EQ(trimmedRow(score, 22),
+              std::string(15, ' ') + "This pass could not be added to the log progress.tsv.");
 }
 
 }  // namespace
