@@ -301,6 +301,22 @@ std::unique_ptr<const PackageLibraries> loaded(const LibraryLoader& loader,
     return libraries;
 }
 
+// The libraries, then the collection as UNPACK gives it, then its table: one
+// way whether the package is held in memory or read from its file.
+template <typename Unpack>
+std::variant<ExchangeTable, ExchangeProblem>
+tableOfPackage(const LibraryLoader& loader, const PackageRequest& request, const StopCheck& stop,
+               const Unpack& unpack)
+{
+    ExchangeProblem problem;
+    const auto libraries = loaded(loader, problem);
+    if (!libraries) return problem;
+    auto unpacked = unpack(*libraries);
+    if (auto* refused = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*refused);
+    return tableOfCollection(*libraries, std::move(std::get<CollectionBytes>(unpacked)), request,
+                             stop);
+}
+
 }  // namespace
 
 std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view fileBytes,
@@ -315,13 +331,9 @@ std::variant<ExchangeTable, ExchangeProblem> readPackageTable(std::string_view f
                                                               const LibraryLoader& loader,
                                                               const StopCheck& stop)
 {
-    ExchangeProblem problem;
-    const auto libraries = loaded(loader, problem);
-    if (!libraries) return problem;
-    auto unpacked = collectionBytes(*libraries, fileBytes, stop);
-    if (auto* refused = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*refused);
-    return tableOfCollection(*libraries, std::move(std::get<CollectionBytes>(unpacked)), request,
-                             stop);
+    return tableOfPackage(loader, request, stop, [&](const PackageLibraries& libraries) {
+        return collectionBytes(libraries, fileBytes, stop);
+    });
 }
 
 std::variant<ExchangeTable, ExchangeProblem> readPackageFile(const PackageFile& file,
@@ -329,13 +341,9 @@ std::variant<ExchangeTable, ExchangeProblem> readPackageFile(const PackageFile& 
                                                              const LibraryLoader& loader,
                                                              const StopCheck& stop)
 {
-    ExchangeProblem problem;
-    const auto libraries = loaded(loader, problem);
-    if (!libraries) return problem;
-    auto unpacked = collectionOfFile(*libraries, file, stop);
-    if (auto* refused = std::get_if<ExchangeProblem>(&unpacked)) return std::move(*refused);
-    return tableOfCollection(*libraries, std::move(std::get<CollectionBytes>(unpacked)), request,
-                             stop);
+    return tableOfPackage(loader, request, stop, [&](const PackageLibraries& libraries) {
+        return collectionOfFile(libraries, file, stop);
+    });
 }
 
 std::vector<std::string> packageNotes(const PackageReading& reading)
