@@ -3,12 +3,11 @@
 // Without a sound card the device is ALSA's "file" plugin chosen through
 // ALSA_CONFIG_PATH; a wrapper holds it to a real card's pace (a 100 ms buffer
 // emptied in real time) for the CPU figure.
+#include "bench_doubles.hpp"
 #include "console/alsa_pcm.hpp"
 #include "console/alsa_speaker.hpp"
 #include "console/clock.hpp"
 #include "console/console.hpp"
-#include "console/launcher.hpp"
-#include "console/pauser.hpp"
 #include "console/posix_file_system.hpp"
 #include "console/terminal.hpp"
 #include "drill/rewards/melody.hpp"
@@ -49,17 +48,6 @@ class EnterOnce : public Terminal {
 
   private:
     bool typed_ = false;
-};
-
-class NoPause : public Pauser {
-  public:
-    void pause(double) override {}
-};
-
-class NoLauncher : public Launcher {
-  public:
-    bool exists(std::string_view) const override { return false; }
-    void replaceProcess(std::string_view) override {}
 };
 
 // Passes every call on, noting when the first frames were taken.
@@ -163,8 +151,8 @@ struct Run {
 Run playMelodyOne(Speaker& speaker)
 {
     EnterOnce terminal;
-    NoPause pauser;
-    NoLauncher launcher;
+    bench::NoPauses pauser;
+    bench::NoLauncher launcher;
     PosixFileSystem fileSystem;
     WallClock clock;
     Console console({terminal, speaker, pauser, launcher, fileSystem, clock});
@@ -207,8 +195,8 @@ int main(int argc, char** argv)
             TimedPcm& probe = *timed;
             AlsaSpeaker speaker(std::move(timed));
             EnterOnce terminal;
-            NoPause pauser;
-            NoLauncher launcher;
+            bench::NoPauses pauser;
+            bench::NoLauncher launcher;
             PosixFileSystem fileSystem;
             WallClock clock;
             Console console({terminal, speaker, pauser, launcher, fileSystem, clock});

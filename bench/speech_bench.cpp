@@ -4,10 +4,9 @@
 // an import makes them. Each part runs in a process of its own, whose
 // processor time and peak memory are printed beside its times.
 // `cmake --build build --target speech_bench`, then build/bench/speech_bench.
+#include "bench_doubles.hpp"
 #include "console/clock.hpp"
 #include "console/console.hpp"
-#include "console/launcher.hpp"
-#include "console/pauser.hpp"
 #include "console/posix_file_system.hpp"
 #include "console/speaker.hpp"
 #include "console/speech_engine.hpp"
@@ -71,23 +70,12 @@ class TimedSpeaker : public Speaker {
     std::size_t sampleCount = 0;
 };
 
-class NoPauses : public Pauser {
-  public:
-    void pause(double) override {}
-};
-
-class NoLauncher : public Launcher {
-  public:
-    bool exists(std::string_view) const override { return false; }
-    void replaceProcess(std::string_view) override {}
-};
-
 int measureStart()
 {
     TimedTerminal terminal;
     TimedSpeaker speaker;
-    NoPauses pauser;
-    NoLauncher launcher;
+    bench::NoPauses pauser;
+    bench::NoLauncher launcher;
     PosixFileSystem files;
     WallClock clock;
     SpeechEngine speech;
